@@ -1,0 +1,41 @@
+#include "platform/DataFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+int createAndOpen(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::filesystem::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home != '\0') return home;
+  if (const passwd* user = ::getpwuid(::getuid())) return user->pw_dir;
+  throw std::runtime_error("there is no home folder to keep saved games in; set XDG_DATA_HOME");
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)), _lock(createAndOpen(_path)) {
+  if (_lock.isOpen() && ::flock(_lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error("another copy is already running on " + _path.string());
+  }
+}
+
+std::filesystem::path DataFolder::userPath(const std::string& name) {
+  // By the XDG rules a relative value counts as none.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / name;
+  return homeFolder() / ".local/share" / name;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/Stage.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+/// Feeds a stage with time and input, shows its frames, and sleeps while there is nothing to do.
+class EventLoop {
+ public:
+  EventLoop(Window& window, engine::Stage& stage) : _window(window), _stage(stage) {}
+
+  /// Returns when the user quits.
+  void run();
+
+  /// Passes one event on. Returns false when it asks to quit.
+  bool handle(const SDL_Event& event);
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  void waitForWork(Time nextFrame) const;
+  bool handleKey(const SDL_KeyboardEvent& key);
+  void handleWindow(const SDL_WindowEvent& event);
+  void handleFinger(const SDL_TouchFingerEvent& finger, engine::TouchPhase phase);
+  void handleMouse(Uint32 device, engine::TouchPhase phase, int x, int y);
+  void setActive(bool active);
+
+  Window& _window;
+  engine::Stage& _stage;
+  engine::Point _pointer;
+  bool _isActive = true;
+};
+
+}  // namespace platform

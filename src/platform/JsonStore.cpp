@@ -1,0 +1,115 @@
+#include "platform/JsonStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+/// Writing recurses, so a file nested deeper than this counts as damaged.
+constexpr int deepestNesting = 32;
+
+json parse(const std::string& text) {
+  bool isTooDeep = false;
+  const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+    isTooDeep = isTooDeep || depth > deepestNesting;
+    return !isTooDeep;
+  };
+  json values = json::parse(text, watchDepth, /*allow_exceptions=*/false);
+  return isTooDeep ? json() : std::move(values);
+}
+
+/// Whole numbers are written without a fraction.
+json toJson(double number) {
+  const bool isWhole = number == std::trunc(number) && std::abs(number) < 0x1p53;
+  return isWhole && !(number == 0 && std::signbit(number)) ? json(static_cast<std::int64_t>(number))
+                                                           : json(number);
+}
+
+json toJson(bool flag) { return flag; }
+
+template <class T>
+json toJson(const std::vector<T>& list) {
+  json array = json::array();
+  for (const T element : list) array.push_back(toJson(element));
+  return array;
+}
+
+template <class T>
+std::optional<std::vector<T>> listOf(const json& value, bool (json::*isElement)() const noexcept) {
+  if (!value.is_array() || !std::all_of(value.begin(), value.end(), std::mem_fn(isElement))) return {};
+  return value.get<std::vector<T>>();
+}
+
+}  // namespace
+
+JsonStore::JsonStore(Document& document, std::string_view preciousSuffix)
+    : _document(document), _values(std::make_unique<json>(json::object())) {
+  const std::optional<std::string> text = document.read();
+  if (!text) return;
+  if (json values = parse(*text); values.is_object()) {
+    *_values = std::move(values);
+    return;
+  }
+  document.setAside();
+  if (!preciousSuffix.empty()) rescue(*text, preciousSuffix);
+}
+
+JsonStore::~JsonStore() = default;
+
+bool JsonStore::has(const std::string& key) const { return _values->contains(key); }
+
+std::optional<double> JsonStore::number(const std::string& key) const {
+  return at(key).is_number() ? std::optional(at(key).get<double>()) : std::nullopt;
+}
+
+std::optional<bool> JsonStore::flag(const std::string& key) const {
+  return at(key).is_boolean() ? std::optional(at(key).get<bool>()) : std::nullopt;
+}
+
+std::optional<std::vector<double>> JsonStore::numbers(const std::string& key) const {
+  return listOf<double>(at(key), &json::is_number);
+}
+
+std::optional<std::vector<bool>> JsonStore::flags(const std::string& key) const {
+  return listOf<bool>(at(key), &json::is_boolean);
+}
+
+void JsonStore::write(const std::string& key, const Value& value) {
+  json written = std::visit([](const auto& held) { return toJson(held); }, value);
+  if (at(key) == written) return;
+  (*_values)[key] = std::move(written);
+  _changed = true;
+}
+
+bool JsonStore::flush() {
+  if (_changed)
+    _changed = !_document.replace(_values->dump(-1, ' ', false, json::error_handler_t::replace) + '\n');
+  return !_changed;
+}
+
+/// Looks at each `"key": number` by itself, so that damage before it does not hide it.
+void JsonStore::rescue(std::string_view text, std::string_view suffix) {
+  const std::string keyEnd = std::string(suffix) + '"';
+  for (auto found = text.find(keyEnd); found != text.npos; found = text.find(keyEnd, found + 1)) {
+    const auto start = text.rfind('"', found);
+    // A number that nothing follows may have lost digits.
+    const auto end = text.find_first_of(",}", found);
+    if (start == text.npos || end == text.npos) continue;
+    const json entry = parse('{' + std::string(text.substr(start, end - start)) + '}');
+    if (entry.is_object() && entry.size() == 1 && entry.front().is_number()) {
+      setNumber(entry.begin().key(), entry.front().get<double>());
+    }
+  }
+}
+
+const json& JsonStore::at(const std::string& key) const {
+  static const json absent;
+  const auto found = _values->find(key);
+  return found == _values->end() ? absent : *found;
+}
+
+}  // namespace platform
