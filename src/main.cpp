@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "Tessaloo.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLoop.h"
+#include "platform/JsonStore.h"
+#include "platform/LocalGameServices.h"
+#include "platform/PangoTypesetter.h"
+#include "platform/Report.h"
+#include "platform/SdlAudio.h"
+#include "platform/SystemBrowser.h"
+
+namespace {
+
+void run() {
+  using namespace platform;
+
+  const ScreenSetting setting = ScreenSetting::fromEnvironment();
+  const DataFolder folder(DataFolder::userPath(Tessaloo::title));
+  PangoTypesetter typesetter;
+  Window window(Tessaloo::title, setting);
+  window.setIcon(Tessaloo::LaunchImage());
+
+  AtomicFile storeFile(folder.file(std::string(Tessaloo::storeName) + ".json"));
+  JsonStore store(storeFile, Tessaloo::bestScoreSuffix);
+  AtomicFile scoresFile(folder.file("Leaderboards.json"));
+  JsonStore scores(scoresFile);
+
+  engine::Stage stage(window.screen().width, window.screen().height, typesetter);
+  engine::SeededRandom random(std::random_device{}());
+  SdlAudio audio;
+  SystemBrowser browser;
+  LocalGameServices gameServices(stage, scores);
+
+  const Tessaloo app({stage, store, random, audio, browser, gameServices, 1.0 * window.screen().density});
+  EventLoop(window, stage).run();
+}
+
+}  // namespace
+
+int main() {
+  try {
+    run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& problem) {
+    platform::report(problem.what());
+    return EXIT_FAILURE;
+  }
+}

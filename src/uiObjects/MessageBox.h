@@ -1,0 +1,17 @@
+#pragma once
+
+#include "uiObjects/ModalBox.h"
+
+/// A square box with a message: a level notice, the power-up hint or the win.
+class MessageBox final : public ModalBox {
+ public:
+  explicit MessageBox(engine::Color boxColor);
+
+  /// Replaces whatever the box shows.
+  void show(std::string_view message, bool showRemoveIcon = false);
+  void hide() { fadeOut(); }
+
+ private:
+  engine::Image* _removeIcon = nullptr;
+  engine::Label* _label = nullptr;
+};
