@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/frame/PickGame.h"
+
+/// What the Connect games vary beyond their definition.
+struct ConnectVariant {
+  bool deleteBlocksToggle = false;
+};
+
+/// The player draws a path through three or more equal neighbours.
+class ConnectGame : public PickGame {
+ protected:
+  explicit ConnectGame(const GameDefinition& game, const ConnectVariant& variant = {});
+
+ private:
+  rules::HexLayout layOutBoard() const override;
+  void startGame() override;
+  void resumeGame(const SavedGame& /*saved*/) override { enablePickUp(); }
+
+  bool beginGesture(engine::Point point) override;
+  void moveGesture(engine::Point point) override;
+  void endGesture(engine::Point point) override;
+  void giveUpGesture() override;
+
+  /// Shows one connector line between each two cells of the path.
+  void drawLines();
+  void placeLine(engine::DisplayObject& line, GridPoint from, GridPoint to) const;
+
+  rules::Group _touchedTiles;  ///< The path, in the order drawn.
+
+  /// The next cell of the path must be this one or its equal neighbour. It outlasts the gesture, so
+  /// a finger that comes down in a gap can still start a path there.
+  GridPoint _prevTile;
+};
