@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Main.h"
+
+/// Every screen of the app under its id.
+std::span<const Main::ScreenEntry> screenTable();
