@@ -1,0 +1,162 @@
+#include "screens/columns/TileColumn.h"
+#include "tests/support/AppTest.h"
+#include "uiObjects/Joystick.h"
+
+namespace {
+
+using Key = Joystick::Key;
+
+class ColumnsGames : public AppTest {
+ protected:
+  /// Resumes with a falling column of 1, 2, 3.
+  void resumeWith(const Save& save = {}) {
+    deal({1, 1, 2, 3}, {1, 5});
+    resume("hexColumnsPlus", save);
+  }
+
+  TileColumn& falling() { return dynamic_cast<TileColumn&>(named("falling")); }
+  engine::Button& key(Key which) { return the<Joystick>().button(which); }
+
+  GridPoint top() {
+    return *std::ranges::find(cells().points(), falling().position,
+                              [&](GridPoint cell) { return board().home(cell); });
+  }
+
+  void swipe(const std::vector<Point>& steps) {
+    Point finger{300, 900};
+    press(finger);
+    for (const Point step : steps) moveTo(finger = finger + step);
+    lift(finger);
+  }
+
+  /// The middle column, filled from `row` down without a group.
+  static Save stackFrom(int row) {
+    Save save{.stars = 200};
+    for (; row < 19; ++row) save.tiles[{2, row}] = 20 + row;
+    return save;
+  }
+};
+
+TEST_F(ColumnsGames, TheScreenIsSizedFromItsHeight) {
+  for (const auto& [device, tileWidth, rows, x] : {std::tuple<Device, int, int, int>{{600, 1200}, 67, 23, 58},
+                                                   {{1200, 2000}, 148, 18, 88},
+                                                   {{400, 1000}, 56, 23, 0}}) {
+    launch(device);
+    open("hexColumnsPlus");
+    EXPECT_EQ(std::tuple(board().layout().tileWidth, cells().rows(), board().layout().gridStartX),
+              std::tuple(tileWidth, rows, x));
+  }
+  launch({600, 1024, 160});
+  open("hexColumnsPlus");
+  EXPECT_EQ(named("score").position, (Point{384, 367}));
+  EXPECT_EQ(named("score").height, 243);
+  EXPECT_EQ(the<Joystick>().position, (Point{492, 712}));
+}
+
+TEST_F(ColumnsGames, AColumnFallsARowEachIntervalAndLandsWithoutGrace) {
+  resumeWith(stackFrom(6));
+  wait(0.5 - frameTime);
+  EXPECT_EQ(top(), (GridPoint{2, 0}));
+  stage().advance(10);
+  EXPECT_EQ(top(), (GridPoint{2, 1})) << "a long frame is still one step";
+  const TileColumn::Numbers next = dynamic_cast<TileColumn&>(named("next")).numbers();
+  wait(1.5);
+  EXPECT_EQ((std::array{numberAt({2, 3}), numberAt({2, 4}), numberAt({2, 5})}), (std::array{1, 2, 3}));
+  EXPECT_EQ(falling().numbers(), next);
+}
+
+TEST_F(ColumnsGames, SwipesStepEachQuarterTileAndRotateOnLifting) {
+  setStored("_gamepad", 0.0);
+  launch();
+  resumeWith();
+  EXPECT_FALSE(shows<Joystick>());
+  swipe({{24, -24}});
+  swipe({{0, -40}, {102, 0}, {0, 34}});
+  EXPECT_EQ(top(), (GridPoint{3, 1}));
+  EXPECT_EQ(falling().numbers(), (TileColumn::Numbers{1, 2, 3}));
+  swipe({{34, 0}, {34, 0}, {25, -25}, {0, -40}});
+  EXPECT_EQ(top(), (GridPoint{4, 1}));
+  EXPECT_EQ(falling().numbers(), (TileColumn::Numbers{2, 3, 1}));
+}
+
+TEST_F(ColumnsGames, AHeldButtonRepeatsAndItsReleaseAddsAMove) {
+  resumeWith();
+  press(centreOf(key(Key::down)));
+  EXPECT_EQ(key(Key::down).color, Main::_tileButtonColor);
+  wait(7 * frameTime);
+  EXPECT_EQ(top().row, 0);
+  wait(7 * frameTime);
+  EXPECT_EQ(top().row, 3);
+  lift(centreOf(key(Key::down)));
+  EXPECT_EQ(top().row, 4);
+  EXPECT_EQ(key(Key::down).color, engine::white);
+
+  press(centreOf(key(Key::left)));
+  wait(9 * frameTime);
+  EXPECT_EQ(top().column, 2);
+  wait(frameTime);
+  EXPECT_EQ(top().column, 1);
+}
+
+TEST_F(ColumnsGames, TheFallQuickensFourTimesAtMost) {
+  for (const auto& [stored, next] :
+       {std::pair{0.5, 0.49}, {0.47, 0.46}, {0.46, 0.46}, {0.47 - 0.01, 0.46}, {0.0, 0.49}}) {
+    resumeWith({.keys = {{"TimerInterval", stored}, {"GeneratedCount", 29.0}}});
+    EXPECT_NEAR(savedNumber("TimerInterval"), next, 1e-9);
+    EXPECT_EQ(storedNumber("GeneratedCount"), 0);
+  }
+}
+
+TEST_F(ColumnsGames, ACascadeThatEndsUnderAPauseOrDeleteModeDoesNotStartTheFall) {
+  for (const auto& [stop, goOn] : {std::pair{"pause", "play"}, {"delete", "delete"}, {"info", "close"}}) {
+    Save save = stackFrom(8);
+    save.tiles[{2, 8}] = save.tiles[{2, 9}] = 3;
+    resumeWith(save);
+    waitUntil([&] { return !canPick(); });
+    tapOn(stop);
+    tapOn(goOn);
+    EXPECT_FALSE(canPick()) << "the cascade still runs";
+    tapOn(stop);
+    wait(5);
+    EXPECT_EQ(numberAt({2, 9}), 4);
+    EXPECT_EQ(top().row, 0);
+    tapOn(goOn);
+    wait(0.5);
+    EXPECT_EQ(top().row, 1) << stop;
+  }
+}
+
+TEST_F(ColumnsGames, AfterARescueAPauseNoLongerFreezesTheColumn) {
+  resumeWith(stackFrom(2));
+  wait(4);
+  tapOn("pause");
+  tapOn("play");
+  wait(1);
+  EXPECT_EQ(savedNumber("ValidPicks"), 0) << "the dead end holds";
+  tapOn("delete");
+  tapCell({2, 10});
+  settle();
+  tapOn("pause");
+  tapOn("play");
+  wait(0.5);
+  EXPECT_EQ(savedNumber("ValidPicks"), 1);
+}
+
+TEST_F(ColumnsGames, TheEntryIsTestedBeforeTheLandingsGroupIsTaken) {
+  Save save = stackFrom(5);
+  save.tiles[{2, 5}] = save.tiles[{2, 6}] = 3;
+  save.stars = 0;
+  resumeWith(save);
+  EXPECT_NEAR(waitForTheEnd(), 1.5 + 0.5, 0.01);
+}
+
+TEST_F(ColumnsGames, PausingSavesUnderAutomaticSaving) {
+  turnAutoSaveOn();
+  resumeWith(stackFrom(8));
+  wait(3);
+  tapOn("pause");
+  EXPECT_EQ(storedNumber("TotalMoves"), 2);
+  EXPECT_EQ(storedList("TilesArray").at(0), -1);
+}
+
+}  // namespace

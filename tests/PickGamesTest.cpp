@@ -1,0 +1,143 @@
+#include "tests/support/AppTest.h"
+#include "uiObjects/Explosion.h"
+
+namespace {
+
+/// The first `length` cells of a path that winds down and up the columns.
+std::vector<GridPoint> snake(int length) {
+  std::vector<GridPoint> path(length);
+  for (int i = 0; i < length; ++i) path[i] = {i / 7, i / 7 % 2 == 0 ? i % 7 : 6 - i % 7};
+  return path;
+}
+
+using TapGames = AppTest;
+
+TEST_F(TapGames, MergeRaisesTheTouchedTileAndALoneTileDoesNothing) {
+  resume("hexTapMerge", {.tiles = tilesOf({{2, 2}, {2, 3}}, 6), .stars = 100});
+  tapCell({4, 4});
+  EXPECT_TRUE(canPick());
+  const int above = numberAt({2, 1});
+  tapCell({2, 3});
+  EXPECT_NEAR(settle(), 0.2 + 0.08 + 0.25, frames2);
+  EXPECT_EQ(numberAt({2, 3}), 7);
+  EXPECT_EQ(numberAt({2, 2}), above);
+  EXPECT_LE(numberAt({2, 0}), 6);
+  EXPECT_EQ(score(), 12);
+  EXPECT_EQ(audio.count(Sounds::shortBeep), 1);
+}
+
+TEST_F(TapGames, OverlappingBoxesGoToTheFirstCellAndGapsToNone) {
+  using Cell = std::optional<GridPoint>;
+  open("hexSlideMerge");
+  EXPECT_EQ(board().getTile({250, 700}), Cell({0, 0}));
+  EXPECT_EQ(board().getTile({360, 750}), Cell({1, 0}));
+  EXPECT_EQ(board().getTile({300, 600}), Cell());
+  launch({640, 960});
+  open("hexConnectMerge");
+  EXPECT_EQ(board().home({1, 0}), (Point{139.75, 240}));
+  EXPECT_EQ(board().getTile({220, 310}), Cell({1, 0}));
+  EXPECT_EQ(board().getTile({100, 275}), Cell());
+  launch({300, 900});
+  open("hexConnectMerge");
+  EXPECT_EQ(cells().columns(), 5);
+}
+
+TEST_F(TapGames, LargeGroupsEarnBonusesAndStars) {
+  struct Case {
+    const char* prefix;
+    int size, stars, score, bonus, merged;
+  };
+  for (const Case c : {Case{"hexTapMerge", 10, 1, 20, 0, 3},
+                       {"hexTapClear", 11, 1, 22, 5, -1},
+                       {"hexTapMerge", 21, 2, 42, 55, 3},
+                       {"hexTapMerge2048", 25, 1, 75, 75, 6},
+                       {"hexTapClear2048", 26, 2, 78, 80, -1},
+                       {"hexConnectMerge", 6, 1, 12, 0, 3},
+                       {"hexConnectClear", 7, 1, 14, 5, -1},
+                       {"hexConnectMerge2048", 8, 1, 24, 10, 5},
+                       {"hexConnectClear2048", 22, 3, 66, 80, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.prefix << ' ' << c.size);
+    const std::vector<GridPoint> group = snake(c.size);
+    resume(c.prefix, {.tiles = tilesOf(group, 2), .stars = 100});
+    stroke(facts().family == Family::tap ? std::vector{group.back()} : group);
+    EXPECT_EQ(numberAt(group.back()), c.merged);
+    EXPECT_EQ(stars(), 100 + c.stars);
+    EXPECT_EQ(score(), c.score) << "the bonus shows when the explosion ends";
+    EXPECT_EQ(showsText('+' + std::to_string(c.bonus)), c.bonus > 0);
+    waitUntil([&] { return !shows<Explosion>(); }, 2);
+    EXPECT_EQ(score(), c.score + c.bonus);
+  }
+}
+
+TEST_F(TapGames, ALevelIsSavedWithItsBonusAndWithoutItsGroup) {
+  turnAutoSaveOn();
+  resume("hexTapClear", {.tiles = tilesOf(snake(11), 2), .picks = 39});
+  tapCell({0, 0});
+  EXPECT_EQ(storedNumber("Score"), 27);
+  EXPECT_EQ(std::ranges::count(storedList("TilesArray"), 2), 0);
+}
+
+TEST_F(TapGames, TheLastLevelOfTheTableBringsNoNotice) {
+  resume("hexTapMerge2048", {.tiles = tilesOf(snake(2), 88), .picks = 39, .stars = 100, .range = {{86, 88}}});
+  tapCell({0, 1});
+  settle();
+  EXPECT_EQ(audio.count(Sounds::medalSound), 0);
+  EXPECT_EQ(savedNumber("ValidPicks"), 0);
+}
+
+class ConnectGames : public AppTest {
+ protected:
+  long lines() {
+    return std::ranges::count(shown<engine::DisplayObject>(), "line", &engine::DisplayObject::name);
+  }
+};
+
+TEST_F(ConnectGames, APathGrowsThroughEqualNeighboursAndStepsBackFromItsEnd) {
+  resume("hexConnectMerge", {.tiles = tilesOf(snake(5), 4)});
+  draw({{0, 0}, {0, 1}, {1, 1}, {0, 3}, {0, 2}, {0, 3}});
+  EXPECT_EQ(lines(), 3);
+  EXPECT_EQ(named("line").color, Main::tileColor(4));
+  moveTo(centreOf({0, 0}));
+  EXPECT_EQ(lines(), 3);
+  moveTo(centreOf({0, 2}));
+  EXPECT_EQ(lines(), 2);
+  lift({5, 5});
+  EXPECT_EQ(lines(), 0);
+  EXPECT_EQ(numberAt({0, 2}), 5);
+  EXPECT_EQ(score(), 12);
+}
+
+TEST_F(ConnectGames, AShortAnInterruptedOrASecondFingersPathMakesNoMove) {
+  resume("hexConnectMerge", {.tiles = tilesOf(snake(3), 4)});
+  stroke(snake(2));
+  draw(snake(3));
+  tapCell({5, 5}, 1);
+  EXPECT_EQ(lines(), 2);
+  tapOn("info", 1);
+  EXPECT_EQ(lines(), 0);
+  tapOn("close", 1);
+  settle();
+  lift(centreOf({0, 2}));
+  EXPECT_EQ(score(), 0);
+  EXPECT_EQ(audio.count(Sounds::shortBeep), 0);
+}
+
+TEST_F(ConnectGames, AFirstBoardWithoutAPathIsADeadEnd) {
+  open("hexConnectClear");
+  for (const GridPoint cell : cells().points()) deal({1 + (cell.row + 2 * (cell.column % 2)) % 3}, {1, 5});
+  tapOn("play");
+  EXPECT_NEAR(waitForTheEnd(), 2.5, 0.01);
+}
+
+TEST_F(ConnectGames, OnlyPlainClearIgnoresTheDeleteButtonDuringADelete) {
+  for (const std::string prefix :
+       {"hexConnectMerge", "hexConnectClear", "hexConnectMerge2048", "hexConnectClear2048"}) {
+    resume(prefix, {.tiles = tilesOf(snake(3), 4), .stars = 200});
+    tapOn("delete");
+    tapCell({5, 5});
+    tapOn("delete");
+    EXPECT_EQ(button("delete").color == engine::white, prefix == "hexConnectClear");
+  }
+}
+
+}  // namespace

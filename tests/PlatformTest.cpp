@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLoop.h"
+#include "platform/SdlAudio.h"
+#include "platform/SystemBrowser.h"
+#include "screens/OptionsScreen.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Offscreen.h"
+#include "tests/support/Tour.h"
+#include "uiObjects/Explosion.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Platform, TheScreenSettingIsNativeOrAWholeSizeAndDensity) {
+  EXPECT_TRUE(ScreenSetting::parse("native").value().native);
+  const ScreenSetting small = ScreenSetting::parse("480x800@240").value();
+  EXPECT_EQ(std::tuple(small.width, small.height, small.density), std::tuple(480, 800, 240));
+  for (const char* bad :
+       {"", "480x800", "480x800@240 ", "0x800@240", "-480x800@240", "480x800@0", "99999999999x8@1"}) {
+    EXPECT_FALSE(ScreenSetting::parse(bad)) << bad;
+  }
+}
+
+TEST(Platform, OnlyWebAddressesReachTheBrowser) {
+  EXPECT_TRUE(SystemBrowser::isWebAddress("https://example.org/a?b=c&d"));
+  for (const char* bad :
+       {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://example.org/ x", ""}) {
+    EXPECT_FALSE(SystemBrowser::isWebAddress(bad)) << bad;
+  }
+}
+
+TEST(Platform, SoundsOverlapOnADeviceAndAreHarmlessWithoutOne) {
+  const fs::path recording = fs::temp_directory_path() / ("tessaloo-audio-" + std::to_string(::getpid()));
+  SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  const std::vector<std::uint8_t> ones(400'000, 1);
+  const std::vector<std::uint8_t> twos(400'000, 2);
+  const auto isMixRecorded = [&] {
+    return AtomicFile(recording).read().value_or("").find("\3\3\3\3") != std::string::npos;
+  };
+  for (const std::string driver : {"none-such", "disk"}) {
+    SDL_setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    SdlAudio audio;
+    audio.play({ones});
+    audio.play({twos});
+    for (int tries = 0; driver == "disk" && tries < 1000 && !isMixRecorded(); ++tries) SDL_Delay(10);
+  }
+  EXPECT_TRUE(isMixRecorded());
+  fs::remove(recording);
+}
+
+TEST(Platform, TheStoreKeepsDoublesAndStrangersAndWritesOnlyChanges) {
+  MemoryDocument document;
+  document.text = R"({"stranger": {"a": "b"}, "mixed": [1, true]})";
+  const std::vector<double> awkward{0.1 + 0.2, 0.47 - 0.01, 1e300, -5e-324, 0x1p53 + 2};
+  JsonStore store(document);
+  EXPECT_FALSE(store.numbers("mixed"));
+  store.write("list", awkward);
+  document.isFull = true;
+  EXPECT_FALSE(store.flush());
+  document.isFull = false;
+  EXPECT_TRUE(store.flush());
+  store.write("list", awkward);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(document.writes, 1);
+  EXPECT_EQ(JsonStore(document).numbers("list"), awkward);
+  EXPECT_TRUE(JsonStore(document).has("stranger"));
+}
+
+class Files : public testing::Test {
+ protected:
+  Files() { fs::create_directories(folder); }
+  ~Files() override { fs::remove_all(folder); }
+
+  fs::path folder = fs::temp_directory_path() / ("tessaloo-test-" + std::to_string(::getpid()));
+  fs::path path = folder / "store.json";
+};
+
+TEST_F(Files, AStoreThatCannotBeParsedIsKeptBesideTheNewOne) {
+  const std::vector<std::string> damaged{
+      "{\"a\": 1", "[1]", "{\"a\": " + std::string(99999, '[') + std::string(99999, ']') + "}"};
+  for (const std::string& text : damaged) {
+    std::ofstream(path) << text;
+    AtomicFile file(path);
+    JsonStore store(file);
+    EXPECT_FALSE(store.has("a"));
+    store.setNumber("b", 2);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(AtomicFile(folder / "store.json.damaged").read(), damaged[0]);
+  EXPECT_EQ(AtomicFile(folder / "store.json.damaged-2").read(), damaged[1]);
+  EXPECT_TRUE(fs::exists(folder / "store.json.damaged-3"));
+}
+
+TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
+  struct PowerCut {};
+  for (const bool isCutOff : {false, true}) {
+    int steps = 0;
+    for (bool isDone = false; !isDone; ++steps) {
+      ASSERT_TRUE(AtomicFile(path).replace("old text"));
+      int stepsLeft = steps;
+      const auto fails = [&] {
+        if (stepsLeft-- != 0) return false;
+        if (isCutOff) throw PowerCut{};
+        errno = ENOSPC;
+        return true;
+      };
+      AtomicFile file(
+          path, {[&](int fd, const void* bytes, std::size_t) { return fails() ? -1 : ::write(fd, bytes, 1); },
+                 [&](int fd) { return fails() ? -1 : ::fsync(fd); },
+                 [&](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }});
+      try {
+        isDone = file.replace("new");
+        EXPECT_EQ(isDone, stepsLeft >= 0) << "a failure was reported as success";
+      } catch (const PowerCut&) {
+        EXPECT_TRUE(isCutOff);
+      }
+      EXPECT_TRUE(file.read() == "new" || (file.read() == "old text" && !isDone)) << steps;
+    }
+    EXPECT_EQ(steps, 7) << "three bytes, the file's sync, the rename, the folder's sync, and success";
+  }
+}
+
+TEST_F(Files, OnlyOneCopyAtATimeHasTheFolder) {
+  {
+    const DataFolder first(folder);
+    EXPECT_THROW(DataFolder{folder}, std::runtime_error);
+  }
+  EXPECT_NO_THROW(DataFolder{folder});
+}
+
+/// The app in a real window, at half the size of its stage.
+class InAWindow : public AppTest {
+ protected:
+  bool send(const SDL_Event& event) { return EventLoop(*window, stage()).handle(event); }
+  bool pressKey(SDL_Keycode key) { return send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}); }
+
+  void click(Point point, Uint8 mouseButton, Uint32 device = 0) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      send({.button = {.type = type,
+                       .which = device,
+                       .button = mouseButton,
+                       .x = static_cast<int>(point.x / 2),
+                       .y = static_cast<int>(point.y / 2)}});
+    }
+  }
+
+  std::unique_ptr<Window> window = offscreenWindow(540, 960);
+};
+
+TEST_F(InAWindow, MouseFingersAndKeysReachTheApp) {
+  turnAutoSaveOn();
+  const Point settings = centreOf(named("settings"));
+  click(settings, SDL_BUTTON_RIGHT);
+  click(settings, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+  EXPECT_FALSE(shows<OptionsScreen>());
+  click(settings, SDL_BUTTON_LEFT);
+  EXPECT_TRUE(shows<OptionsScreen>());
+  EXPECT_TRUE(pressKey(SDLK_ESCAPE));
+  EXPECT_FALSE(pressKey(SDLK_ESCAPE)) << "on the menu it quits";
+  pressKey(SDLK_APPLICATION);
+  EXPECT_TRUE(shows<OptionsScreen>());
+
+  play("hexShootMerge");
+  for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP})
+    send({.tfinger = {.type = type, .fingerId = 3, .x = 0.9F, .y = 0.5F}});
+  EXPECT_FALSE(send({.type = SDL_QUIT}));
+  EXPECT_GT(storedList("TilesArray").at(13), 0) << "the shot, in the last column, is saved on closing";
+}
+
+TEST_F(InAWindow, EveryScreenIsDrawnTheSameAfterALostContext) {
+  launch();
+  const TourStop check = [&](const std::string& name, const engine::DisplayObject&) {
+    const Picture before = Picture::take(*window, stage());
+    EXPECT_GT(std::set(before.pixels.begin() + 540 * 10, before.pixels.begin() + 540 * 480).size(), 20)
+        << name;
+    send({.type = SDL_RENDER_DEVICE_RESET});
+    EXPECT_TRUE(Picture::take(*window, stage()) == before) << name;
+    EXPECT_EQ(glGetError(), GL_NO_ERROR) << name;
+    EXPECT_LE(stage().frame().batches.size(), 10) << name;
+  };
+  tourMenus(*this, check);
+  tourBoxes(*this, check);
+  tourGames(*this, check);
+}
+
+TEST_F(InAWindow, ShapesHaveTheirColoursAndTexturesGoWithTheirWidgets) {
+  const auto colourAt = [&](Point point) {
+    return Picture::take(*window, stage()).at(static_cast<int>(point.x / 2), static_cast<int>(point.y / 2));
+  };
+  resume("hexTapMerge", {.tiles = tilesOf({{0, 0}, {0, 1}}, 3)});
+  EXPECT_EQ(colourAt(centreOf({0, 0}) + Point{45, 0}), 0xCE1126);
+  EXPECT_EQ(colourAt({20, 1900}), 0x042745);
+  const std::size_t textures = window->renderer().textureCount();
+  tapOn("info");
+  wait(0.3);
+  EXPECT_EQ(colourAt({540, 1350}), 0x13A538) << "the panel, which is drawn into a texture";
+  play("hexTapMerge");
+  colourAt({});
+  EXPECT_EQ(window->renderer().textureCount(), textures + 1) << "only the shared close button stays";
+}
+
+TEST_F(InAWindow, TheExplosionIsPlainToSee) {
+  Save save;
+  for (int cell = 0; cell < 11; ++cell) save.tiles[{cell / 7, cell % 7}] = 1;
+  resume("hexTapClear", save);
+  tapCell({0, 0});
+  wait(0.3);
+  const Picture with = Picture::take(*window, stage());
+  the<Explosion>().hide();
+  const Picture without = Picture::take(*window, stage());
+  int sparkPixels = 0;
+  for (std::size_t i = 0; i < with.pixels.size(); ++i) {
+    sparkPixels += engine::green(with.pixels[i]) > engine::green(without.pixels[i]) + 60 ? 1 : 0;
+  }
+  EXPECT_GT(sparkPixels, 5000);
+}
+
+TEST_F(InAWindow, AFallingColumnIsDrawnOnlyWhenItHasMoved) {
+  play("hexColumnsPlus");
+  wait(2.1);
+  window->present(stage());
+  int drawn = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    wait(frameTime);
+    drawn += window->present(stage()) ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 2);
+  tapOn("pause");
+  wait(0.3);
+  EXPECT_EQ(stage().timeToNextFrame(), std::nullopt) << "a paused game lets the loop sleep";
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,259 @@
+#include "engine/toolkit/PageIndicator.h"
+#include "engine/toolkit/ScrollContainer.h"
+#include "screens/MainScreen.h"
+#include "screens/OptionsScreen.h"
+#include "tests/support/AppTest.h"
+#include "uiObjects/RateBox.h"
+#include "uiObjects/TileButton.h"
+
+namespace {
+
+using engine::Key;
+using engine::PagedList;
+
+class Shell : public AppTest {
+ protected:
+  Shell() { launch(); }
+
+  void setLanguage(int language) {
+    setStored("language", 1.0 * language);
+    launch();
+  }
+};
+
+TEST_F(Shell, MetricsFollowTheStageInEitherOrientation) {
+  const std::vector<std::pair<Device, std::vector<int>>> cases{
+      {{1080, 1920, 420}, {16, 18, 12, 23, 136, 14, 1292, 122, 150, 59, 42, 52, 45, 39, 49, 87, 70, 32}},
+      {{480, 800, 240}, {8, 8, 5, 10, 64, 12, 608, 56, 75, 25, 18, 22, 19, 17, 21, 37, 30, 14}},
+      {{1440, 2960, 560}, {24, 26, 15, 30, 184, 16, 1748, 164, 360, 85, 60, 75, 65, 55, 70, 125, 100, 45}}};
+  for (const auto& [device, expected] : cases) {
+    for (const Device turned : {device, Device{device.height, device.width, device.density}}) {
+      launch(turned);
+      EXPECT_EQ(
+          (std::vector{static_cast<int>(Main::_tileCornerRadius), Main::_lineWidth, Main::_tile12thSize,
+                       Main::_tile6thSize, Main::_tileSize, Main::_totalTilesPerStageHeight,
+                       Main::_popUpHeight, Main::_pauseBtnWidth, Main::_smartAdHeightP_BKP,
+                       Main::_screenTitleFontSize, Main::_scoreFontSizeSmall, Main::_scoreFontSizeNormal,
+                       Main::_tileFontSizeColumns, Main::_tileFontSizeColumns2048, Main::_popUpFontSizeNormal,
+                       Main::_fontSizeGameTitle, Main::_fontSizeBonus, Main::_mergePlusSmallFontSize}),
+          expected);
+    }
+  }
+  for (const auto& [device, reserve] : {std::pair<Device, int>{{480, 801, 320}, 64},
+                                        {{480, 802, 320}, 100},
+                                        {{480, 800, 160}, 90},
+                                        {{480, 800, 161}, 75}}) {
+    launch(device);
+    EXPECT_EQ(Main::_smartAdHeightP_BKP, reserve);
+  }
+}
+
+TEST_F(Shell, ThePaletteIsTheSameOnEveryRunAndItsGrowthEnds) {
+  EXPECT_EQ(Main::_tileColorsArrayLength, 219);
+  EXPECT_EQ(Main::tileColor(219), engine::black);
+  Main::pushNewColor();
+  for (const auto& [entry, colour] :
+       {std::pair{19, 0x448206}, {20, 0x870429}, {21, 0xE00685}, {218, 0xAD0826}, {219, 0x1E0368}}) {
+    EXPECT_EQ(Main::tileColor(entry), colour);
+  }
+  for (const auto& [max, length] : {std::pair{216, 219}, {217, 225}}) {
+    launch();
+    resume("hexShootMerge", {.range = {{max - 7, max}}});
+    EXPECT_EQ(Main::_tileColorsArrayLength, length);
+  }
+  resume("hexShootMerge", {.range = {{0, 2'000'000'000}}});
+  EXPECT_FALSE(Main::pushNewColor());
+}
+
+TEST_F(Shell, TheLaunchImageIsSmallOnASmallStage) {
+  for (const auto& [height, side] : {std::pair{1919, 256}, {1920, 512}}) {
+    engine::Stage bare(1080, height, sharedTypesetter());
+    platform::JsonStore store = stored();
+    platform::LocalGameServices services(bare, store);
+    const Tessaloo app({bare, store, random, audio, browser, services, 420});
+    EXPECT_EQ(bare.children().at(0)->width, side);
+    EXPECT_EQ(centreOf(*bare.children().at(0)), bare.box().center());
+  }
+}
+
+TEST_F(Shell, SettingsThatAreAbsentReadAsZeroAndUnsoundOnesAsTheirDefault) {
+  const auto settingsOf = [&](const char* text) {
+    document.text = text;
+    launch();
+    return std::vector<int>{Main::_lang, Main::_isLeftHand, Main::_soundLevel, Main::_autoSave,
+                            Main::_gamepad};
+  };
+  EXPECT_EQ(settingsOf("{}"), (std::vector{0, 0, 1, 0, 1}));
+  EXPECT_EQ(stored().number("_languageIsSelected"), 0);
+  EXPECT_EQ(settingsOf(R"({"_starsCount": 5, "language": 7.9})"), (std::vector{7, 0, 0, 0, 0}));
+  EXPECT_TRUE(Main::_isRTL);
+  EXPECT_EQ(
+      settingsOf(R"({"_starsCount": 5, "language": 16, "_isLeftHand": 3, "_soundLevel": "x", "_autoSave": 2,
+                          "_gamepad": -1e300})"),
+      (std::vector{0, 0, 1, 0, 1}));
+}
+
+TEST_F(Shell, TheMenuGridFitsTheStage) {
+  const std::vector<std::tuple<Device, int, std::array<double, 3>>> cases{{{1080, 1920}, 0, {2, 3, 256}},
+                                                                          {{1080, 1920}, 1, {2, 2, 256}},
+                                                                          {{480, 800}, 0, {1, 2, 208}},
+                                                                          {{800, 480}, 0, {2, 1, 224}}};
+  for (const auto& [device, language, expected] : cases) {
+    setStored("language", 1.0 * language);
+    launch(device);
+    const PagedList::Grid grid = IconPages::computeGrid();
+    EXPECT_EQ((std::array{1.0 * grid.columns, 1.0 * grid.rows, grid.iconWidth}), expected);
+  }
+}
+
+TEST_F(Shell, EveryGameOpensFromItsTabAndTheMenuKeepsItsPage) {
+  for (const GameFacts& game : allGames()) {
+    tapText(std::string(game.merges() ? "Merge" : "Clear") + (game.is2048() ? " 2048" : ""));
+    const std::string_view title = TransLang::game(game.prefix).menuTitle[0];
+    const bool isOnSecondPage = centreOf(label(title)).x > stage().width;
+    if (isOnSecondPage) tap(centreOf(the<engine::PageIndicator>()) + Point{200, 0});
+    wait(1);
+    tapText(title);
+    EXPECT_EQ(Main::_currentScreen, game.screenId());
+    EXPECT_TRUE(stored().has(game.prefix + "TopScore"));
+    tapOn("home");
+    EXPECT_EQ(the<engine::PageIndicator>().selectedIndex, isOnSecondPage ? 1 : 0);
+  }
+}
+
+TEST_F(Shell, EveryOptionSurvivesARestart) {
+  tapOn("settings");
+  EXPECT_EQ(the<engine::ScrollContainer>().position, (Point{115, 306}));
+  EXPECT_EQ(the<engine::ScrollContainer>().height, 476);
+  EXPECT_EQ(label("Left hand").parent()->position.x, 132);
+  EXPECT_EQ(named("soundon").position.x, 778);
+  tapOn("soundon");
+  tapOn("_gamepad");
+  tapOn("_autoSave");
+  tapText("Left hand");
+  EXPECT_EQ(named("home").position.x, 12);
+  tapText(Main::_languages[Main::arabic]);
+  EXPECT_TRUE(shows<MainScreen>());
+
+  launch();
+  EXPECT_EQ(
+      (std::vector<int>{Main::_lang, Main::_isLeftHand, Main::_soundLevel, Main::_autoSave, Main::_gamepad}),
+      (std::vector{1, 1, 0, 1, 0}));
+  stage().pressKey(Key::menu);
+  EXPECT_EQ(named("soundoff").position.x, 166);
+  play("hexSlideMerge");
+  EXPECT_TRUE(audio.plays.empty());
+}
+
+TEST_F(Shell, ALanguageIsChosenByATapAndTheListKeepsItsPlace) {
+  tapOn("settings");
+  const Point french = centreOf(label(Main::_languages[2]));
+  const auto slide = [&](double distance) {
+    press(french);
+    moveTo(french + Point{distance, 0});
+    lift(french + Point{distance, 0});
+  };
+  slide(11);
+  EXPECT_EQ(Main::_lang, 0);
+  slide(10);
+  EXPECT_EQ(Main::_lang, 2);
+
+  tapOn("settings");
+  stage().wheel(french, 99);
+  wait(2);
+  stage().pressKey(Key::back);
+  tapOn("settings");
+  tapText(Main::_languages[15]);
+  EXPECT_EQ(Main::_lang, 15);
+}
+
+TEST_F(Shell, LinksOpenInTheBrowserAndLeaveTheScreenAlone) {
+  tapOn("rate");
+  tapOn("settings");
+  tapText("More games");
+  EXPECT_EQ(the<PagedList>().pageCount(), 2);
+  tap(*the<PagedList>().children()[0]->hitTest({900, 300}));
+  open("hexDragClear");
+  tapOn("instructions");
+  tapOn("youtube");
+  EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://store.example.org/apps/org.example.tessaloo",
+                                                      "https://store.example.org/apps/org.example.words",
+                                                      "https://videos.example.org/tessaloo/drag-clear"}));
+}
+
+TEST_F(Shell, TheRatingPromptComesAfterHalfAnHourUntilItIsAnsweredForGood) {
+  const auto asksAfter = [&](double seconds) {
+    stage().advance(seconds);
+    tapOn("settings");
+    stage().pressKey(Key::back);
+    wait(0.6);
+    return shows<RateBox>();
+  };
+  for (const std::string answer : {"Rate", "Don't ask again"}) {
+    document.text.reset();
+    launch();
+    EXPECT_FALSE(asksAfter(1000));
+    launch();
+    EXPECT_FALSE(asksAfter(800)) << "exactly half an hour";
+    ASSERT_TRUE(asksAfter(0));
+    tapText("Not now");
+    tapText("Not now");
+    wait(0.2);
+    EXPECT_FALSE(asksAfter(1790));
+    ASSERT_TRUE(asksAfter(10));
+    tapText(answer);
+    wait(0.2);
+    EXPECT_FALSE(asksAfter(9999));
+    EXPECT_EQ(browser.opened.size(), 1);
+  }
+}
+
+TEST_F(Shell, OnlyArabicTurnsTheRatingButtonsAround) {
+  setStored("TimePassed", 2e6);
+  for (const auto& [language, rateX] : {std::pair{Main::arabic, 612}, {Main::urdu, 23}}) {
+    setLanguage(language);
+    wait(0.6);
+    EXPECT_EQ(label(Main::text(TransLang::_rateBox_rateTile)).parent()->position.x, rateX);
+  }
+}
+
+TEST_F(Shell, LeavingAGameSavesItOnlyUnderAutomaticSaving) {
+  const std::vector<std::function<void()>> exits{
+      [&] { stage().pressKey(Key::back); }, [&] { stage().pressKey(Key::menu); }, [&] { tapOn("home"); }};
+  for (const double autoSave : {0, 1}) {
+    setStored("_autoSave", autoSave);
+    launch();
+    for (const auto& leave : exits) {
+      resume("hexShootMerge", {.score = 50});
+      tapCell({0, 0});
+      leave();
+      EXPECT_FALSE(shows<GameScreen>());
+      EXPECT_EQ(storedNumber("TotalMoves"), 1 + autoSave);
+      EXPECT_EQ(storedNumber("TopScore"), 50);
+    }
+  }
+}
+
+TEST_F(Shell, ANewBestReachesItsLeaderboardWhichTakesAllInput) {
+  for (const double score : {70, 70, 90}) resume("hexShootMerge", {.score = score});
+  open("hexShootMerge");
+  tapOn("highscore");
+  std::vector<std::string> texts;
+  for (const auto* each : shown<engine::Label>(&the<platform::LeaderboardSheet>()))
+    texts.push_back(each->text());
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ((std::vector{texts[0], texts[1], texts[3], texts[4]}),
+            (std::vector<std::string>{"1", "90", "2", "70"}));
+  tapOn("play");
+  EXPECT_FALSE(shows<platform::LeaderboardSheet>());
+  EXPECT_FALSE(Main::_isPlaying);
+
+  open("hexShootClear");
+  tapOn("highscore");
+  EXPECT_TRUE(showsText("—"));
+  stage().pressKey(Key::back);
+  EXPECT_FALSE(shows<platform::LeaderboardSheet>());
+  EXPECT_TRUE(shows<GameScreen>());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Plays the real program with a mouse and a keyboard. It needs an X display. Usage: window.sh <tessaloo>
+set -euo pipefail
+program=$1
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME TESSALOO_SCREEN=480x800@240 SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+store=$XDG_DATA_HOME/Tessaloo/QuorlentTessaloo.json
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  cat "$store" 2>/dev/null
+  exit 1
+}
+
+eventually() {
+  for _ in $(seq 300); do
+    if "$@"; then return; fi
+    sleep 0.1
+  done
+  fail "$*"
+}
+
+stored() { grep -qsE "$1" "$store"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+shows() { # <x> <y> <colour>
+  import -silent -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -q "#$3"
+}
+shows_menu() { shows 470 790 13A538; }
+
+start() {
+  "$program" &
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloo$')
+  eventually shows_menu
+  xdotool windowfocus --sync "$window"
+}
+
+# The first game of the menu is a Shoot game, in which any click is a move.
+enter_game() { # <x of the overlay's button>
+  click 240 200
+  eventually shows 10 400 134[34]8[789]
+  click "$1" 464
+  eventually shows 10 400 042745
+  sleep 1
+}
+
+refuses() { # <expected words> <environment>...
+  if env "${@:2}" "$program" 2>"$XDG_DATA_HOME/errors"; then fail "it started with ${*:2}"; fi
+  [ "$(grep -c '^tessaloo: ' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line for ${*:2}"
+  grep "$1" "$XDG_DATA_HOME/errors" || fail "no word of $1"
+}
+
+refuses TESSALOO_SCREEN TESSALOO_SCREEN=big
+refuses display -u DISPLAY
+
+echo "A new game, one shot, saved by hand"
+start
+refuses 'already running'
+enter_game 192
+click 100 400
+sleep 1
+click 386 32
+eventually stored '"hexShootMergeTotalMoves":1[,}]'
+xdotool key Escape
+eventually shows_menu
+xdotool key Escape
+wait $! || fail "Escape on the menu did not quit cleanly"
+
+echo "Resumed with automatic saving, one more shot, saved by quitting"
+sed -i 's/"_autoSave":0/"_autoSave":1/' "$store"
+start
+enter_game 288
+click 400 400
+sleep 1
+kill -TERM $!
+wait $! || fail "the program did not quit cleanly"
+stored '"hexShootMergeTotalMoves":2[,}]' || fail "the resumed game was not saved"
