@@ -86,6 +86,8 @@ void measureMemoryAndRest() {
   xdotool(
       "mousemove --window %1 120 270 mousedown 1 mousemove --window %1 120 275 mousemove --window %1 120 340 "
       "mouseup 1");
+  std::this_thread::sleep_for(1s);
+  if (app.countFrames() < 10) throw std::runtime_error("the clicks did not reach a game");
   measureRest("In a game", app, emptyMegabytes);
 }
 

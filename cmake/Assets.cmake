@@ -14,7 +14,9 @@ function(bake_atlas name kind pattern)
 endfunction()
 
 bake_atlas(interface field art/interface/*.svg)
-bake_atlas(icons picture art/icons/*.svg)
+foreach(page games games2048 apps)
+  bake_atlas(${page} picture art/icons/${page}/*.svg)
+endforeach()
 bake_atlas(launch picture art/launch.svg)
 bake_atlas(particle picture particles/particle.svg)
 

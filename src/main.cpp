@@ -21,7 +21,8 @@ void run() {
   const ScreenSetting setting = ScreenSetting::fromEnvironment();
   const DataFolder folder(DataFolder::userPath(Tessaloo::title));
   PangoTypesetter typesetter;
-  Window window(Tessaloo::title, setting);
+  AtomicFile shaderCache(folder.file("Shaders.cache"));
+  Window window(Tessaloo::title, setting, &shaderCache);
   window.setIcon(Tessaloo::LaunchImage());
 
   AtomicFile storeFile(folder.file(std::string(Tessaloo::storeName) + ".json"));

@@ -151,7 +151,8 @@ class InAWindow : public AppTest {
     }
   }
 
-  std::unique_ptr<Window> window = offscreenWindow(540, 960);
+  MemoryDocument shaderCache;
+  std::unique_ptr<Window> window = offscreenWindow(540, 960, &shaderCache);
 };
 
 TEST_F(InAWindow, MouseFingersAndKeysReachTheApp) {
@@ -188,6 +189,21 @@ TEST_F(InAWindow, EveryScreenIsDrawnTheSameAfterALostContext) {
   tourMenus(*this, check);
   tourBoxes(*this, check);
   tourGames(*this, check);
+}
+
+TEST_F(InAWindow, ADamagedShaderCacheIsOnlyBuiltAnew) {
+  if (!shaderCache.text) GTEST_SKIP() << "this driver keeps no programs";
+  launch();
+  const Picture built = Picture::take(*window, stage());
+  const std::string whole = *shaderCache.text;
+  for (const std::string& text : {whole, whole.substr(0, whole.size() - 9),
+                                  whole.substr(0, whole.size() - 4) + "junk", std::string("junk")}) {
+    shaderCache = {};
+    shaderCache.text = text;
+    window->recreateContext();
+    EXPECT_TRUE(Picture::take(*window, stage()) == built);
+    EXPECT_EQ(shaderCache.writes, text == whole ? 0 : 1);
+  }
 }
 
 TEST_F(InAWindow, ShapesHaveTheirColoursAndTexturesGoWithTheirWidgets) {

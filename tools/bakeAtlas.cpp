@@ -110,9 +110,10 @@ void writeAtlas(const std::string& stem, const std::vector<Tile>& tiles, int mar
                 std::size_t bytesPerPixel) {
   const std::size_t cellWidth = std::ranges::max_element(tiles, {}, &Tile::width)->width;
   const std::size_t cellHeight = std::ranges::max_element(tiles, {}, &Tile::height)->height;
-  const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(tiles.size())));
+  const auto rows = static_cast<std::size_t>(std::sqrt(tiles.size()));
+  const std::size_t columns = (tiles.size() + rows - 1) / rows;
   const std::size_t width = columns * cellWidth;
-  const std::size_t height = (tiles.size() + columns - 1) / columns * cellHeight;
+  const std::size_t height = rows * cellHeight;
 
   std::string pixels(width * height * bytesPerPixel, '\0');
   std::ostringstream regions;

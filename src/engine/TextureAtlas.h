@@ -15,6 +15,8 @@ class TextureAtlas {
   /// `pixels` must outlive the atlas.
   TextureAtlas(TextureKind kind, Bytes pixels, Bytes description);
 
+  bool contains(std::string_view name) const { return _regions.contains(name); }
+
   /// Throws `std::out_of_range` for a name that the atlas lacks.
   TextureRegion getTexture(std::string_view name) const;
 

@@ -2,9 +2,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <stdexcept>
-
 #include "engine/Painter.h"
+#include "platform/ShaderProgram.h"
 
 namespace platform {
 namespace {
@@ -12,68 +11,7 @@ namespace {
 using engine::DrawList;
 using engine::TextureKind;
 
-constexpr const char* vertexShader = R"(
-uniform vec4 projection;
-attribute vec2 position;
-attribute vec3 source;
-attribute vec4 color;
-attribute float fill;
-varying vec4 vSource;
-varying vec4 vColor;
-
-void main() {
-  gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-  vSource = vec4(source, fill);
-  vColor = color;
-})";
-
-// One program for every fill, so that a change of fill ends no batch. The cases follow DrawList::Fill.
-// highp is much faster than mediump on a software renderer.
-constexpr const char* fragmentShader = R"(
-precision highp float;
-uniform sampler2D picture;
-uniform sampler2D mask;
-uniform sampler2D field;
-varying vec4 vSource;
-varying vec4 vColor;
-
-void main() {
-  float fill = vSource.w;
-  vec4 texel = vec4(1.0);
-  if (fill > 2.5) {
-    float depth = texture2D(field, vSource.xy).a - 0.5;
-    float shape = clamp(depth * vSource.z + 0.5, 0.0, 1.0);
-    float nearness = clamp(1.0 + 2.5 * depth, 0.0, 1.0);
-    float glow = fill > 3.5 ? 0.16 * nearness * nearness : 0.0;
-    texel = vec4(mix(glow, 1.0, shape));
-  } else if (fill > 1.5) {
-    texel = texture2D(mask, vSource.xy).aaaa;
-  } else if (fill > 0.5) {
-    texel = texture2D(picture, vSource.xy);
-  }
-  gl_FragColor = texel * vColor;
-})";
-
-constexpr std::array attributeNames{"position", "source", "color", "fill"};
 constexpr std::array samplerNames{"picture", "mask", "field"};  // in the order of TextureKind
-
-GLuint linkProgram() {
-  const GLuint program = glCreateProgram();
-  for (const auto& [type, source] :
-       {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-  }
-  for (GLuint index = 0; const char* name : attributeNames) glBindAttribLocation(program, index++, name);
-  glLinkProgram(program);
-
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (isLinked == GL_FALSE) throw std::runtime_error("the graphics driver cannot build the app's shaders");
-  return program;
-}
 
 void pointAt(const std::vector<DrawList::Vertex>& vertices) {
   constexpr GLsizei stride = sizeof(DrawList::Vertex);
@@ -103,20 +41,22 @@ void upload(GLuint name, TextureKind kind, int width, int height, const void* pi
 void clear(engine::Color color, float alpha) {
   const auto share = [](engine::Color channel) { return static_cast<float>(channel) / 255; };
   glClearColor(share(engine::red(color)), share(engine::green(color)), share(engine::blue(color)), alpha);
+  // Clearing only a part would make a software renderer compile a program for it.
+  glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
-  const GLuint program = linkProgram();
+GlRenderer::GlRenderer(Document* shaderCache) {
+  const GLuint program = makeShaderProgram(shaderCache);
   glUseProgram(program);
   _projection = glGetUniformLocation(program, "projection");
-  for (GLuint index = 0; index < attributeNames.size(); ++index) glEnableVertexAttribArray(index);
+  for (GLuint index = 0; index < shaderAttributes.size(); ++index) glEnableVertexAttribArray(index);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_SCISSOR_TEST);
 
   // A software renderer compiles the program anew for each mix of texture formats; blanks keep it to one.
   constexpr std::array<std::uint8_t, 4> nothing{};
@@ -127,17 +67,11 @@ GlRenderer::GlRenderer() {
   }
 }
 
-void GlRenderer::draw(const DrawList& frame, int width, int height, const engine::Rect& viewport,
-                      engine::Color background) {
+void GlRenderer::draw(const DrawList& frame, int width, int height, engine::Color background) {
   dropUnusedTextures();
   refreshTextures(frame);
-
-  const Target window{width, height, true};
-  glScissor(0, 0, width, height);
-  clear(engine::black, 1);
-  scissor(viewport, window);
   clear(background, 1);
-  submit(frame, window);
+  submit(frame, {width, height, true});
 }
 
 void GlRenderer::dropUnusedTextures() {
@@ -182,7 +116,6 @@ void GlRenderer::drawInto(const Copy& copy, const engine::Texture& texture) {
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-  scissor(area, target);
   clear(engine::black, 0);
   submit(list, target);
   glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);

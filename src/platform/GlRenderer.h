@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/DrawList.h"
+#include "platform/Document.h"
 
 namespace platform {
 
@@ -10,12 +11,11 @@ namespace platform {
 /// made there goes with that context; after a lost context, make a new renderer.
 class GlRenderer {
  public:
-  /// Throws `std::runtime_error` when the shaders do not build.
-  GlRenderer();
+  /// Throws `std::runtime_error` when the shaders do not build. `shaderCache` may be null.
+  explicit GlRenderer(Document* shaderCache);
 
-  /// Draws `frame` into a target of `width` by `height` pixels, over `background` inside `viewport`.
-  void draw(const engine::DrawList& frame, int width, int height, const engine::Rect& viewport,
-            engine::Color background);
+  /// Draws `frame` over `background`, into a window of `width` by `height` pixels.
+  void draw(const engine::DrawList& frame, int width, int height, engine::Color background);
 
   std::size_t textureCount() const { return _textures.size(); }
 

@@ -62,8 +62,8 @@ Window::Video::Video() {
   SDL_StopTextInput();  // Or a phone shows its keyboard.
 }
 
-Window::Window(const char* title, const ScreenSetting& setting)
-    : _screen(setting), _window(openWindow(title, setting)) {
+Window::Window(const char* title, const ScreenSetting& setting, Document* shaderCache)
+    : _screen(setting), _shaderCache(shaderCache), _window(openWindow(title, setting)) {
   recreateContext();
   if (!setting.native) return;
   SDL_GL_GetDrawableSize(_window.get(), &_screen.width, &_screen.height);
@@ -98,8 +98,7 @@ bool Window::present(engine::Stage& stage) {
 
 void Window::draw(const engine::Stage& stage) {
   const engine::Rect size = surface();
-  _renderer->draw(stage.frame(), static_cast<int>(size.width), static_cast<int>(size.height), viewport(stage),
-                  stage.color);
+  _renderer->draw(stage.frame(), static_cast<int>(size.width), static_cast<int>(size.height), stage.color);
 }
 
 void Window::recreateContext() {
@@ -108,7 +107,7 @@ void Window::recreateContext() {
   _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) fail("cannot get an OpenGL ES 2 context");
   SDL_GL_SetSwapInterval(1);
-  _renderer = std::make_unique<GlRenderer>();
+  _renderer = std::make_unique<GlRenderer>(_shaderCache);
   invalidate();
 }
 

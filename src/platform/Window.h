@@ -14,8 +14,9 @@ namespace platform {
 /// The window, which shows a stage scaled and centred.
 class Window {
  public:
-  /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2.
-  Window(const char* title, const ScreenSetting& setting);
+  /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2. `shaderCache`, if given, must
+  /// outlive the window.
+  Window(const char* title, const ScreenSetting& setting, Document* shaderCache = nullptr);
 
   /// The setting, with the display's own values filled in when it is native.
   const ScreenSetting& screen() const { return _screen; }
@@ -58,6 +59,7 @@ class Window {
 
   Video _video;
   ScreenSetting _screen;
+  Document* _shaderCache;
   Owned<SDL_Window, SDL_DestroyWindow> _window;
   Owned<void, SDL_GL_DeleteContext> _context;
   std::unique_ptr<GlRenderer> _renderer;

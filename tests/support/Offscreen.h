@@ -5,10 +5,11 @@
 #include "platform/Window.h"
 
 /// A real window and renderer that need no display.
-inline std::unique_ptr<platform::Window> offscreenWindow(int stageWidth, int stageHeight) {
+inline std::unique_ptr<platform::Window> offscreenWindow(int stageWidth, int stageHeight,
+                                                         platform::Document* shaderCache = nullptr) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   return std::make_unique<platform::Window>(
-      "Offscreen", platform::ScreenSetting{.width = stageWidth, .height = stageHeight});
+      "Offscreen", platform::ScreenSetting{.width = stageWidth, .height = stageHeight}, shaderCache);
 }
 
 /// What the renderer makes of a stage.
