@@ -175,7 +175,7 @@ TEST_P(Frame, TheTopTileWinsLateInA2048GameButNeverInTap) {
     ASSERT_EQ(shows<MessageBox>(), movesShort == 1 && game().is2048() && game().family != Family::tap);
   }
   if (!shows<MessageBox>()) return;
-  EXPECT_TRUE(showsText("You win! You reached the highest tile!"));
+  EXPECT_TRUE(showsText("You win!\nYou reached the highest tile!"));
   EXPECT_NEAR(settle(), 2.8, 0.01);
   EXPECT_TRUE(isOver());
 }

@@ -76,7 +76,7 @@ TEST(Platform, TheStoreKeepsDoublesAndStrangersAndWritesOnlyChanges) {
 class Files : public testing::Test {
  protected:
   Files() { fs::create_directories(folder); }
-  ~Files() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   fs::path folder = fs::temp_directory_path() / ("tessaloo-test-" + std::to_string(::getpid()));
   fs::path path = folder / "store.json";
@@ -98,23 +98,28 @@ TEST_F(Files, AStoreThatCannotBeParsedIsKeptBesideTheNewOne) {
   EXPECT_TRUE(fs::exists(folder / "store.json.damaged-3"));
 }
 
+struct PowerCut {};
+
+/// Calls that write a byte at a time, and that fail or are cut off when `stepsLeft` has run out.
+FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
+  const auto fails = [&stepsLeft, isCutOff] {
+    if (stepsLeft-- != 0) return false;
+    if (isCutOff) throw PowerCut{};
+    errno = ENOSPC;
+    return true;
+  };
+  return {[=](int file, const void* bytes, std::size_t) { return fails() ? -1 : ::write(file, bytes, 1); },
+          [=](int file) { return fails() ? -1 : ::fsync(file); },
+          [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }};
+}
+
 TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
-  struct PowerCut {};
   for (const bool isCutOff : {false, true}) {
     int steps = 0;
     for (bool isDone = false; !isDone; ++steps) {
       ASSERT_TRUE(AtomicFile(path).replace("old text"));
       int stepsLeft = steps;
-      const auto fails = [&] {
-        if (stepsLeft-- != 0) return false;
-        if (isCutOff) throw PowerCut{};
-        errno = ENOSPC;
-        return true;
-      };
-      AtomicFile file(
-          path, {[&](int fd, const void* bytes, std::size_t) { return fails() ? -1 : ::write(fd, bytes, 1); },
-                 [&](int fd) { return fails() ? -1 : ::fsync(fd); },
-                 [&](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }});
+      AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
       try {
         isDone = file.replace("new");
         EXPECT_EQ(isDone, stepsLeft >= 0) << "a failure was reported as success";

@@ -60,10 +60,11 @@ GlRenderer::GlRenderer(Document* shaderCache) {
 
   // A software renderer compiles the program anew for each mix of texture formats; blanks keep it to one.
   constexpr std::array<std::uint8_t, 4> nothing{};
-  for (int slot = 0; slot < std::ssize(samplerNames); ++slot) {
+  for (const TextureKind kind : {TextureKind::picture, TextureKind::mask, TextureKind::distanceField}) {
+    const int slot = static_cast<int>(kind);
     glUniform1i(glGetUniformLocation(program, samplerNames[slot]), slot);
     _blanks[slot] = makeTexture();
-    upload(_blanks[slot], static_cast<TextureKind>(slot), 1, 1, nothing.data());
+    upload(_blanks[slot], kind, 1, 1, nothing.data());
   }
 }
 

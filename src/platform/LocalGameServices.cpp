@@ -8,7 +8,7 @@ namespace {
 constexpr double latestTime = 1e11;  // seconds; keeps the year at four digits
 
 void keepTheBest(std::vector<LeaderboardEntry>& entries) {
-  std::ranges::stable_sort(entries, std::greater{}, &LeaderboardEntry::score);
+  std::ranges::sort(entries, std::greater{}, &LeaderboardEntry::score);
   if (entries.size() > LeaderboardSheet::rows) entries.resize(LeaderboardSheet::rows);
 }
 

@@ -29,6 +29,13 @@ std::string familiesFor(const engine::Font& font) {
          cjkFamily(font.language);
 }
 
+/// Faces for the Arabic script commonly have very tall lines, and layouts for it count on that. Noto's has
+/// not, so its lines are given the room here.
+void makeRoomForArabicScript(engine::TextLine& line) {
+  line.ascent = std::max(line.ascent, 1.55);
+  line.descent = std::max(line.descent, 0.8);
+}
+
 }  // namespace
 
 struct PangoTypesetter::Library {
@@ -100,6 +107,7 @@ std::vector<engine::TextLine> PangoTypesetter::shape(const std::string& text, co
   for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
     lines.push_back(_library->convert(*static_cast<PangoLayoutLine*>(link->data)));
   }
+  if (font.language == "ar" || font.language == "ur") std::ranges::for_each(lines, makeRoomForArabicScript);
   return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "uiObjects/BonusLabel.h"
 
+#include "RoundedQuad.h"
+
 namespace {
 
 constexpr double fadeTime = 0.2;
@@ -24,6 +26,7 @@ void BonusLabel::flash(std::string_view message, int fontSize, double seconds) {
   resized.size = fontSize;
   setStyle(resized);
   setText(message);
+  if (hasPlate) fitPlate();
   parent()->bringToFront(*this);
   alpha = 0;
   visible = true;
@@ -35,4 +38,17 @@ void BonusLabel::flash(std::string_view message, int fontSize, double seconds) {
     Main::clock().tween(*this,
                         {.time = fadeTime, .easing = easing, .alpha = 0, .onComplete = [this] { hide(); }});
   });
+}
+
+void BonusLabel::fitPlate() {
+  const engine::Rect ink = inkBounds();
+  const int margin = Main::_tile6thSize;
+  _plate = std::make_unique<RoundedQuad>(margin, static_cast<int>(ink.width) + 2 * margin,
+                                         static_cast<int>(ink.height) + 2 * margin, Main::_stageColor);
+  _plate->position = ink.center() - _plate->box().center();
+}
+
+void BonusLabel::paint(engine::Painter& painter) const {
+  if (_plate) painter.paint(*_plate);
+  Label::paint(painter);
 }

@@ -9,14 +9,19 @@ constexpr double leastLineGap = 0.05;  // em, between the ink of two lines
 constexpr double shrinkStep = 0.95;
 constexpr double smallestShrink = 0.4;
 
+/// The greatest value that `measure` has in any line. All lines of a text share their height, so that
+/// one of digits or an empty one keeps step with those in a tall script.
+double greatest(const std::vector<TextLine>& lines, double TextLine::*measure) {
+  return *std::ranges::max_element(lines, {}, measure).*measure;
+}
+
 /// The baseline of each line, measured from the top of the first.
 std::vector<double> stack(const std::vector<TextLine>& lines, double size, double leading) {
-  std::vector<double> baselines{lines.front().ascent * size};
+  const double ascent = greatest(lines, &TextLine::ascent) * size;
+  const double wanted = ascent + greatest(lines, &TextLine::descent) * size + leading;
+  std::vector<double> baselines{ascent};
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const TextLine& upper = lines[i - 1];
-    const TextLine& lower = lines[i];
-    const double wanted = (upper.descent + lower.ascent) * size + leading;
-    const double needed = (upper.inkDescent + lower.inkAscent + leastLineGap) * size;
+    const double needed = (lines[i - 1].inkDescent + lines[i].inkAscent + leastLineGap) * size;
     baselines.push_back(baselines.back() + std::max(wanted, needed));
   }
   return baselines;
@@ -103,7 +108,7 @@ Label::Layout Label::layOutAt(double size) const {
   const std::vector<double> baselines = stack(lines, size, _style.leading * size / _style.size);
 
   Layout result{.box = box(), .size = size};
-  result.contentHeight = padding.top + baselines.back() + lines.back().descent * size + padding.bottom;
+  result.contentHeight = padding.top + baselines.back() + greatest(lines, &TextLine::descent) * size + padding.bottom;
   const double top =
       padding.top + (_style.vAlign == VAlign::center ? (height - result.contentHeight) / 2 : 0);
   const auto leftOf = [&](double lineWidth) {
@@ -113,7 +118,7 @@ Label::Layout Label::layOutAt(double size) const {
     result.lines.push_back({{leftOf(lines[i].width * size), top + baselines[i]}, lines[i].glyphs});
   }
 
-  const double widest = std::ranges::max_element(lines, {}, &TextLine::width)->width * size;
+  const double widest = greatest(lines, &TextLine::width) * size;
   const double inkTop = top + baselines.front() - lines.front().inkAscent * size;
   const double inkBottom = top + baselines.back() + lines.back().inkDescent * size;
   result.ink = {leftOf(widest), inkTop, widest, inkBottom - inkTop};

@@ -36,6 +36,7 @@ ColumnsGame::ColumnsGame(const GameDefinition& game)
 std::unique_ptr<BonusLabel> ColumnsGame::makeBonusLabel() const {
   auto label = std::make_unique<BonusLabel>(Main::_containerWidth, 2.5 * Main::_tileSize);
   label->position.x = _layout.bonusLabelX;
+  label->hasPlate = true;
   return label;
 }
 
