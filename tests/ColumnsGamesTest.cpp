@@ -1,6 +1,7 @@
 #include "screens/columns/TileColumn.h"
 #include "tests/support/AppTest.h"
 #include "uiObjects/Joystick.h"
+#include "uiObjects/MessageBox.h"
 
 namespace {
 
@@ -148,6 +149,19 @@ TEST_F(ColumnsGames, TheEntryIsTestedBeforeTheLandingsGroupIsTaken) {
   save.stars = 0;
   resumeWith(save);
   EXPECT_NEAR(waitForTheEnd(), 1.5 + 0.5, 0.01);
+}
+
+TEST_F(ColumnsGames, TheHintComesOnlyIfAShortCascadeLeavesTheEntryBlocked) {
+  for (const bool freesTheEntry : {false, true}) {
+    // The column of 1, 2, 3 lands in rows 2 to 4. The group beside it either takes its 1 or does not.
+    Save save = stackFrom(5);
+    for (int row = 3; row < 19; ++row) save.tiles[{1, row}] = 50 + row;
+    save.tiles[{1, 1}] = save.tiles[{1, 2}] = freesTheEntry ? 1 : 7;
+    save.tiles[{1, 0}] = freesTheEntry ? 8 : 7;
+    resumeWith(save);
+    wait(1.5 + 0.6);
+    EXPECT_EQ(shows<MessageBox>(), !freesTheEntry);
+  }
 }
 
 TEST_F(ColumnsGames, PausingSavesUnderAutomaticSaving) {

@@ -163,10 +163,13 @@ TEST_F(Engine, PagesSnapAndADragIsNoTap) {
   list.onItemTriggered = [&](int index) { log += std::to_string(index); };
   for (const auto& [stepTime, rest] : {std::pair{0.5, 0}, {0.02, 1000}}) {
     drag({400, 100}, {200, 100}, stepTime);
+    stage.touch(1, began, {100, 700});
+    stage.touch(1, ended, {100, 700});
     stage.touch(0, ended, {200, 100});
     wait(2);
     EXPECT_EQ(list.scrollPosition(), rest);
   }
+  tap({-250, 250});  // The page before lies there, but beside the stage.
   tap({750, 750});
   tap({250, 250});  // The lone item of the last page keeps the first cell.
   EXPECT_EQ(log, "4");

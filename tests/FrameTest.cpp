@@ -202,6 +202,8 @@ TEST_P(Frame, OnlyASaveThatCannotBePlayedCountsAsNone) {
   EXPECT_FALSE(isOffered({.keys = Keys{{"Score", true}}}));
   EXPECT_EQ(stored().flag(game().prefix + "Score"), true) << "its keys stay untouched";
   EXPECT_FALSE(isOffered({.range = {{-3, -1}}}));
+  EXPECT_EQ(isOffered({.range = {{0, game().startRange.span()}}}),
+            game().is2048() || game().family >= Family::shoot);
   EXPECT_EQ(isOffered({.tiles = {{{0, 0}, 89}}}), !game().is2048());
   if (game().is2048()) {
     EXPECT_FALSE(isOffered({.range = {{9, 8}}}));
@@ -246,6 +248,16 @@ TEST_F(OneGame, ALandscapeStageTurnsTheGameAndItsTouches) {
   resume("hexTapMerge", {.tiles = tilesOf({{0, 0}, {0, 1}}, 4)});
   tap(Point{500, 900});
   EXPECT_EQ(numberAt({0, 0}), 5);
+}
+
+TEST_F(OneGame, ALostBestScoreDoesNotCostTheSavedGame) {
+  openWith("hexShootMerge", {.score = 500});
+  std::string& text = document.text.value();
+  text.replace(text.find("TopScore"), 3, "Old");
+  launch();
+  open("hexShootMerge");
+  tapOn("restart");
+  EXPECT_EQ(score(), 500);
 }
 
 TEST_F(OneGame, SavedIsNotShownAfterAFailedFlush) {

@@ -122,6 +122,14 @@ TEST_F(ConnectGames, AShortAnInterruptedOrASecondFingersPathMakesNoMove) {
   EXPECT_EQ(audio.count(Sounds::shortBeep), 0);
 }
 
+TEST_F(ConnectGames, AThumbRestingOnTheEdgeIsNotInTheWay) {
+  resume("hexConnectMerge", {.tiles = tilesOf(snake(3), 4)});
+  press({5, 1900}, 1);
+  moveTo({7, 1901}, 1);
+  stroke(snake(3));
+  EXPECT_EQ(score(), 12);
+}
+
 TEST_F(ConnectGames, AFirstBoardWithoutAPathIsADeadEnd) {
   open("hexConnectClear");
   for (const GridPoint cell : cells().points()) deal({1 + (cell.row + 2 * (cell.column % 2)) % 3}, {1, 5});

@@ -18,6 +18,7 @@ DisplayObject* ifOnStage(const Watcher<DisplayObject>& watcher) {
 Stage::Stage(int stageWidth, int stageHeight, Typesetter& typesetter) : _textCache(typesetter) {
   width = stageWidth;
   height = stageHeight;
+  clipsChildren = true;  // A window of another shape has margins, in which nothing may be touched.
 }
 
 void Stage::listenToTouches(DisplayObject& owner, std::function<void(const Touch&)> listener) {
@@ -56,9 +57,8 @@ void Stage::touch(FingerId id, TouchPhase phase, Point point) {
     if (_sheet) {
       // The finger is never registered, so the rest of its touch reaches nobody either.
       closeSheet();
-    } else {
-      DisplayObject* target = hitTest(point);
-      _fingers[id] = {.target = Watcher(target ? *target : *this)};
+    } else if (DisplayObject* target = hitTest(point)) {
+      _fingers[id] = {.target = Watcher(*target)};
     }
   }
   if (const auto finger = _fingers.find(id); finger != _fingers.end()) {

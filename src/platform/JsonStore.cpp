@@ -24,7 +24,8 @@ json parse(const std::string& text) {
 
 /// Whole numbers are written without a fraction.
 json toJson(double number) {
-  const bool isWhole = number == std::trunc(number) && std::abs(number) < 0x1p53 && (number != 0 || !std::signbit(number));
+  const bool isWhole =
+      number == std::trunc(number) && std::abs(number) < 0x1p53 && (number != 0 || !std::signbit(number));
   return isWhole ? json(static_cast<std::int64_t>(number)) : json(number);
 }
 

@@ -65,13 +65,13 @@ void MainScreen::createTabs() {
   const double top = Main::_stageHeight - barHeight;
   add<engine::Quad>(Rect{0, top, 1.0 * Main::_stageWidth, barHeight}, Main::_tileButtonColor);
 
-  const auto style = Main::textStyle(Main::_tileFontSizeColumns2048).padded({.sides = 1.0 * Main::_tile12thSize});
+  const auto style =
+      Main::textStyle(Main::_tileFontSizeColumns2048).padded({.sides = 1.0 * Main::_tile12thSize});
   for (int index = 0; index < std::ssize(tabs); ++index) {
     const Rect area{index * tabWidth, top, tabWidth, 1.0 * Main::_tileSize};
     add<engine::Quad>(area, index == Main::_selectedTab ? Main::_stageColor : Main::_tileButtonColor)
         .onTouchBegan([index] { onTabs(index); });
-    add<engine::Label>(Main::textCache(), area, style,
-                       Main::text(tabs[index].title));
+    add<engine::Label>(Main::textCache(), area, style, Main::text(tabs[index].title));
   }
 }
 

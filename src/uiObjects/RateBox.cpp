@@ -58,6 +58,7 @@ bool RateBox::countTimeAndCheck() {
 void RateBox::show() { fadeIn(fadeInTime); }
 
 void RateBox::hide() {
+  _boxSprite.touchable = false;
   fadeOut([this] { removeFromParent(); });
 }
 

@@ -10,5 +10,6 @@ TileButton::TileButton(const engine::Rect& area, engine::Color fill, std::string
 
 engine::TextStyle TileButton::labelStyle(int fontSize, int language) {
   return Main::textStyle(fontSize, 0, language)
-      .padded({.sides = Main::_tile12thSize / 2.0, .bottom = Main::isRightToLeft(language) ? Main::_tile8thSize : 0.0});
+      .padded({.sides = Main::_tile12thSize / 2.0,
+               .bottom = Main::isRightToLeft(language) ? Main::_tile8thSize : 0.0});
 }

@@ -108,7 +108,8 @@ Label::Layout Label::layOutAt(double size) const {
   const std::vector<double> baselines = stack(lines, size, _style.leading * size / _style.size);
 
   Layout result{.box = box(), .size = size};
-  result.contentHeight = padding.top + baselines.back() + greatest(lines, &TextLine::descent) * size + padding.bottom;
+  result.contentHeight =
+      padding.top + baselines.back() + greatest(lines, &TextLine::descent) * size + padding.bottom;
   const double top =
       padding.top + (_style.vAlign == VAlign::center ? (height - result.contentHeight) / 2 : 0);
   const auto leftOf = [&](double lineWidth) {

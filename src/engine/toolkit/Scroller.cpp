@@ -33,11 +33,12 @@ void Scroller::handleTouch(Touch& touch) {
                  .sample = place,
                  .sampleTime = touch.time};
   }
-  if (!_drag || _drag->finger != touch.id) return;
+  if (!_drag) return;
 
-  if (touch.phase == TouchPhase::moved) follow(*_drag, place, touch.time);
-  if (_drag->isScrolling) touch.cancelled = true;
-  if (touch.phase != TouchPhase::ended) return;
+  const bool isDragging = _drag->finger == touch.id;
+  if (isDragging && touch.phase == TouchPhase::moved) follow(*_drag, place, touch.time);
+  if (_drag->isScrolling) touch.cancelled = true;  // No finger taps on content that moves.
+  if (!isDragging || touch.phase != TouchPhase::ended) return;
 
   const bool isThrown = _drag->isScrolling && touch.time - _drag->sampleTime < stillTime;
   const double velocity = isThrown ? _drag->velocity : 0;

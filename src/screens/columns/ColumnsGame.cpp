@@ -184,6 +184,6 @@ void ColumnsGame::landColumn() {
 
 void ColumnsGame::goOnAfterDeadEnd() {
   _isGameOverButHaveStars = false;
-  dropPendingCheck();
+  if (canFit(entry)) dropPendingCheck();  // The hint would come too late.
   onInputChanged();
 }

@@ -196,6 +196,9 @@ class GameScreen : public engine::Screen {
 
   std::set<Hold> _holds;
   std::optional<engine::FingerId> _finger;  ///< The one that draws the gesture.
+
+  /// Set while that finger lies still beside the cells, like a thumb on the edge; it gives way to the next.
+  std::optional<engine::Point> _fingerRestsAt;
   bool _isDelete = false;
   bool _canDelete = true;
   engine::Clock::JobId _pendingCheck{};

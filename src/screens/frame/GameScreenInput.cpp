@@ -44,6 +44,7 @@ void GameScreen::onStageTouch(const engine::Touch& touch) {
   } else if (touch.cancelled) {
     dropGesture();
   } else if (touch.phase == engine::TouchPhase::moved) {
+    if (_fingerRestsAt && (point - *_fingerRestsAt).length() > Main::_tileQuartSize) _fingerRestsAt.reset();
     moveGesture(point);
   } else {
     _finger.reset();
@@ -52,6 +53,7 @@ void GameScreen::onStageTouch(const engine::Touch& touch) {
 }
 
 void GameScreen::handleFingerDown(const engine::Touch& touch, engine::Point point) {
+  if (_fingerRestsAt) dropGesture();
   if (_finger || !takesInput()) return;
   if (_isDelete) {
     const auto cell =
@@ -62,7 +64,10 @@ void GameScreen::handleFingerDown(const engine::Touch& touch, engine::Point poin
     }
   }
   if (_family.steersAnywhere && dynamic_cast<engine::Button*>(touch.target)) return;
-  if (canPick() && beginGesture(point)) _finger = touch.id;
+  if (!canPick() || !beginGesture(point)) return;
+  _finger = touch.id;
+  const bool isAside = !_family.steersAnywhere && !_board->getTile(point);
+  _fingerRestsAt = isAside ? std::optional(point) : std::nullopt;
 }
 
 void GameScreen::onDeleteButton() {

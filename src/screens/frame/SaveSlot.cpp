@@ -18,7 +18,9 @@ void SaveSlot::seed() {
   SavedGame blank;
   for (const std::string& suffix : _format.extraNumbers) blank.numbers[suffix] = 0;
   for (const std::string& suffix : _format.extraLists) blank.lists[suffix] = {};
-  write(blank);
+  for (const auto& [suffix, value] : entriesOf(blank)) {
+    if (!_store.has(key(suffix))) _store.write(key(suffix), value);
+  }
   setTopScore(0);
 }
 
@@ -36,14 +38,7 @@ std::optional<SavedGame> SaveSlot::read(int columns, int rows) const {
 }
 
 void SaveSlot::write(const SavedGame& saved) {
-  _store.setNumber(key("Score"), saved.score);
-  _store.setNumber(key("TotalMoves"), saved.totalMoves);
-  _store.setNumber(key("ValidPicks"), saved.validPicksCount);
-  if (keepsMinimum()) _store.setNumber(key(_format.minKey), saved.range.minTileNumber);
-  if (keepsMaximum()) _store.setNumber(key(_format.maxKey), saved.range.maxTileNumber);
-  writeBoard(saved.board);
-  for (const auto& [suffix, value] : saved.numbers) _store.setNumber(key(suffix), value);
-  for (const auto& [suffix, values] : saved.lists) _store.write(key(suffix), values);
+  for (const auto& [suffix, value] : entriesOf(saved)) _store.write(key(suffix), value);
 }
 
 double SaveSlot::topScore() const { return std::max(0.0, number("TopScore").value_or(0)); }
@@ -73,6 +68,8 @@ std::optional<NumberRange> SaveSlot::readRange() const {
   const double max = std::trunc(*storedMax) + (keepsMaximum() ? 0 : _game.startRange.span());
   if (min > max || !fitsInt(max) || !_game.scale.has(cut(min)) || !_game.scale.has(cut(max)))
     return std::nullopt;
+  // Such a range would deal tiles that the next save could not tell from empty cells.
+  if (min == emptyMark() && _format.emptyCell != EmptyCell::flagged) return std::nullopt;
   return NumberRange{cut(min), cut(max)};
 }
 
@@ -111,13 +108,21 @@ bool SaveSlot::readExtras(SavedGame& saved) const {
   return true;
 }
 
-void SaveSlot::writeBoard(const rules::Board& board) {
-  std::vector<double> values;
+SaveSlot::Entries SaveSlot::entriesOf(const SavedGame& saved) const {
+  std::vector<double> tiles;
   std::vector<bool> flags;
-  for (const rules::GridPoint cell : board.points()) {
-    values.push_back(board[cell].value_or(emptyMark()));
-    flags.push_back(board.isEmpty(cell));
+  for (const rules::GridPoint cell : saved.board.points()) {
+    tiles.push_back(saved.board[cell].value_or(emptyMark()));
+    flags.push_back(saved.board.isEmpty(cell));
   }
-  _store.write(key("TilesArray"), values);
-  if (_format.emptyCell == EmptyCell::flagged) _store.write(key("TilesArrayEmpty"), flags);
+  Entries entries{{"Score", saved.score},
+                  {"TotalMoves", 1.0 * saved.totalMoves},
+                  {"ValidPicks", 1.0 * saved.validPicksCount},
+                  {"TilesArray", tiles}};
+  if (_format.emptyCell == EmptyCell::flagged) entries["TilesArrayEmpty"] = flags;
+  if (keepsMinimum()) entries[_format.minKey] = 1.0 * saved.range.minTileNumber;
+  if (keepsMaximum()) entries[_format.maxKey] = 1.0 * saved.range.maxTileNumber;
+  entries.insert(saved.numbers.begin(), saved.numbers.end());
+  entries.insert(saved.lists.begin(), saved.lists.end());
+  return entries;
 }

@@ -31,7 +31,7 @@ class SaveSlot {
   SaveSlot(engine::Store& store, const GameDefinition& game, const SaveFormat& format)
       : _store(store), _game(game), _format(format) {}
 
-  /// Creates the keys, unless the game has been here before.
+  /// Creates the keys that are missing, unless the game has been here before.
   void seed();
 
   /// The saved game, if there is one that is sound and fits a board of this size.
@@ -44,6 +44,8 @@ class SaveSlot {
   void setTopScore(double score);
 
  private:
+  using Entries = std::map<std::string, engine::Store::Value>;  ///< By suffix.
+
   std::string key(std::string_view suffix) const { return std::string(_game.storePrefix).append(suffix); }
   bool keepsMinimum() const { return _game.scale.isTable() || _format.plainKeepsMinimum; }
   bool keepsMaximum() const { return _game.scale.isTable() || !_format.plainKeepsMinimum; }
@@ -56,7 +58,7 @@ class SaveSlot {
   std::optional<NumberRange> readRange() const;
   std::optional<rules::Board> readBoard(int columns, int rows) const;
   bool readExtras(SavedGame& saved) const;
-  void writeBoard(const rules::Board& board);
+  Entries entriesOf(const SavedGame& saved) const;
 
   engine::Store& _store;
   const GameDefinition& _game;
