@@ -19,7 +19,9 @@ bool Board::contains(GridPoint cell) const {
 
 bool Board::holds(int number) const { return std::ranges::count(_cells, Cell(number)) > 0; }
 
-int Board::emptyTilesCount() const { return static_cast<int>(std::ranges::count(_cells, Cell())); }
+int Board::emptyTilesCount() const {
+  return static_cast<int>(std::ranges::count(_cells, false, &Cell::has_value));
+}
 
 Group Board::floodFill(GridPoint start) const {
   Group group;

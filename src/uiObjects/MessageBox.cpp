@@ -1,5 +1,13 @@
 #include "uiObjects/MessageBox.h"
 
+namespace {
+
+engine::TextStyle messageStyle() {
+  return Main::textStyle(Main::_scoreFontSizeNormal, 3).padded(engine::Padding::all(Main::_tile6thSize));
+}
+
+}  // namespace
+
 MessageBox::MessageBox(engine::Color boxColor)
     : ModalBox(Main::containerArea(), Main::_messageBoxWidth, Main::_messageBoxWidth) {
   _boxSprite.add(Main::roundedSquareImage(Main::_messageBoxWidth, boxColor));
@@ -9,15 +17,19 @@ MessageBox::MessageBox(engine::Color boxColor)
   _removeIcon = &_boxSprite.add(Main::iconImage("delete", iconBox, engine::white));
   _removeIcon->style = Main::dfGlowStyle();
 
-  const auto style =
-      Main::textStyle(Main::_scoreFontSizeNormal, 3).padded(engine::Padding::all(Main::_tile6thSize));
-  _label = &_boxSprite.add<engine::Label>(Main::textCache(), _boxSprite.box(), style);
+  _label = &_boxSprite.add<engine::Label>(Main::textCache(), _boxSprite.box(), messageStyle());
 }
 
 void MessageBox::show(std::string_view message, bool showRemoveIcon) {
   const double top = showRemoveIcon ? Main::_tileHalfSize + 2 * Main::_tile12thSize : 0;
   _removeIcon->visible = showRemoveIcon;
   _label->place({0, top, _boxSprite.width, _boxSprite.height - top});
+  _label->setStyle(messageStyle());
   _label->setText(message);
   fadeIn();
+}
+
+void MessageBox::showLines(std::string_view lines) {
+  show(lines);
+  _label->setStyle(messageStyle().unwrapped());
 }

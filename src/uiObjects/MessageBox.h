@@ -9,6 +9,10 @@ class MessageBox final : public ModalBox {
 
   /// Replaces whatever the box shows.
   void show(std::string_view message, bool showRemoveIcon = false);
+
+  /// The same for lines that must stay whole, such as a title and its value.
+  void showLines(std::string_view lines);
+
   void hide() { fadeOut(); }
 
  private:

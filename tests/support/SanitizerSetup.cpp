@@ -1,8 +1,8 @@
 // Linked into every program of a sanitizer build. The sanitizers and the loader fix these names.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Fontconfig keeps its configuration until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+/// Fontconfig and D-Bus, which SDL starts, keep their state until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\n"; }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 

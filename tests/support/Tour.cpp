@@ -62,6 +62,7 @@ void tourBoxes(TestApp& app, const TourStop& stop) {
 
   app.openWith("hexShootMerge2048", {.tiles = {{{3, 0}, 88}}, .score = 987654, .moves = 4400});
   app.tapOn("restart");
+  app.wait(1.2);  // Until the sparks have gone.
   stopAt<MessageBox>(app, "win", stop);
   app.waitUntil([&] { return app.isOver(); });
   stopAt<GameOverlay>(app, "end", stop);

@@ -130,7 +130,7 @@ void GameScreen::showLevelNotification() {
     message += "\n" + noticeLine(TransLang::_no_match_cost, scoreText(*cost));
 
   Main::play(Sounds::medalSound);
-  _messageBox->show(message);
+  _messageBox->showLines(message);
   if (_family.noticeFiresExplosion) fireExplosion();
   after(messageTime, [this] { hideLevelNotification(); });
 }
