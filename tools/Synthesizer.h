@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/Audio.h"
+
 namespace tools {
 
-inline constexpr int sampleRate = 44100;  ///< Hz
+inline constexpr int sampleRate = engine::Sound::sampleRate;
 
 using Samples = std::vector<std::int16_t>;  ///< Mono.
 

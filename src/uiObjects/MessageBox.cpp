@@ -21,15 +21,18 @@ MessageBox::MessageBox(engine::Color boxColor)
 }
 
 void MessageBox::show(std::string_view message, bool showRemoveIcon) {
-  const double top = showRemoveIcon ? Main::_tileHalfSize + 2 * Main::_tile12thSize : 0;
-  _removeIcon->visible = showRemoveIcon;
-  _label->place({0, top, _boxSprite.width, _boxSprite.height - top});
-  _label->setStyle(messageStyle());
-  _label->setText(message);
-  fadeIn();
+  present(message, messageStyle(), showRemoveIcon);
 }
 
 void MessageBox::showLines(std::string_view lines) {
-  show(lines);
-  _label->setStyle(messageStyle().unwrapped());
+  present(lines, messageStyle().unwrapped(), /*showRemoveIcon=*/false);
+}
+
+void MessageBox::present(std::string_view message, const engine::TextStyle& style, bool showRemoveIcon) {
+  const double top = showRemoveIcon ? Main::_tileHalfSize + 2 * Main::_tile12thSize : 0;
+  _removeIcon->visible = showRemoveIcon;
+  _label->place({0, top, _boxSprite.width, _boxSprite.height - top});
+  _label->setStyle(style);
+  _label->setText(message);
+  fadeIn();
 }

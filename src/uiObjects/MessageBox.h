@@ -16,6 +16,8 @@ class MessageBox final : public ModalBox {
   void hide() { fadeOut(); }
 
  private:
+  void present(std::string_view message, const engine::TextStyle& style, bool showRemoveIcon);
+
   engine::Image* _removeIcon = nullptr;
   engine::Label* _label = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "uiObjects/TileButton.h"
 
-TileButton::TileButton(const engine::Rect& area, engine::Color fill, std::string_view text, int fontSize)
+TileButton::TileButton(const engine::Rect& area, engine::Color fill, std::string_view text)
     : _background(add(Main::roundedQuadImage(area.height / 10, static_cast<int>(area.width),
                                              static_cast<int>(area.height), fill))),
-      _label(add<engine::Label>(Main::textCache(), _background.box(),
-                                labelStyle(fontSize != 0 ? fontSize : Main::_tileFontSizeSmall), text)) {
+      _label(add<engine::Label>(Main::textCache(), _background.box(), labelStyle(Main::_tileFontSizeSmall),
+                                text)) {
   place(area);
 }
 

@@ -110,7 +110,7 @@ void ColumnsGame::onPauseButton() {
   }
   hold(Hold::pause);
   _pausedBox->show();
-  autoSave();
+  Main::autoSaveGameState();
 }
 
 void ColumnsGame::beginFalling(double timerInterval, int generatedCount) {

@@ -154,10 +154,6 @@ void GameScreen::onSaveButton() {
   if (saveGameState()) _bonusLabel->showText(Main::text(TransLang::_gameSaved_message));
 }
 
-void GameScreen::autoSave() {
-  if (Main::_autoSave == 1) saveGameState();
-}
-
 void GameScreen::postTopScore() {
   if (_score <= _saveSlot.topScore()) return;
   _saveSlot.setTopScore(_score);
@@ -171,7 +167,7 @@ void GameScreen::beginEnding() {
 }
 
 void GameScreen::gameOver() {
-  autoSave();
+  Main::autoSaveGameState();
   Main::_isPlaying = false;
   _phase = Phase::over;
   Main::clock().purge();

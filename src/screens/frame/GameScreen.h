@@ -142,9 +142,6 @@ class GameScreen : public engine::Screen {
   void reachDeadEnd();
   void checkWinning();
 
-  /// Saves without a word, if automatic saving is on.
-  void autoSave();
-
  private:
   enum class Phase { title, playing, ending, over };
 

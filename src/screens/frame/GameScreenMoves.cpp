@@ -109,7 +109,7 @@ void GameScreen::stepLevelAnd(const std::function<void()>& payBonuses) {
   const bool isLevelDone = _validPicksCount >= _family.movesPerLevel;
   if (isLevelDone) raiseRange();
   payBonuses();
-  if (isLevelDone) autoSave();
+  if (isLevelDone) Main::autoSaveGameState();
 }
 
 void GameScreen::raiseRange() {
