@@ -1,3 +1,4 @@
+#include "engine/Quad.h"
 #include "tests/support/AppTest.h"
 #include "uiObjects/Explosion.h"
 
@@ -24,6 +25,47 @@ TEST_F(TapGames, MergeRaisesTheTouchedTileAndALoneTileDoesNothing) {
   EXPECT_LE(numberAt({2, 0}), 6);
   EXPECT_EQ(score(), 12);
   EXPECT_EQ(audio.count(Sounds::shortBeep), 1);
+}
+
+TEST_F(TapGames, AMergeFliesTheGroupIntoTheTouchedTileAndAClearFadesItInPlace) {
+  for (const auto& [prefix, destination] :
+       {std::pair{"hexTapMerge", GridPoint{2, 2}}, {"hexTapClear", GridPoint{3, 2}}}) {
+    SCOPED_TRACE(prefix);
+    resume(prefix, {.tiles = tilesOf({{2, 2}, {3, 2}}, 6)});
+    const TileHexagon& other = *board().tile({3, 2});
+    const Point from = board().home({3, 2});
+    const Point to = board().home(destination);
+    tapCell({2, 2});
+    wait(0.1);
+    EXPECT_GT(other.alpha, 0);
+    EXPECT_LT(other.alpha, 1);
+    if (from == to) {
+      EXPECT_EQ(other.position, from);
+    } else {  // Up and to the left, and not there yet.
+      EXPECT_TRUE(to.x < other.position.x && other.position.x < from.x) << other.position.x;
+      EXPECT_TRUE(to.y < other.position.y && other.position.y < from.y) << other.position.y;
+    }
+  }
+}
+
+TEST_F(TapGames, TheBoxesOfTheCellsAreCutToWholePixels) {
+  using Cell = std::optional<GridPoint>;
+  open("hexTapMerge");
+  EXPECT_EQ(board().home({1, 0}).x, 222.25);
+  EXPECT_NEAR(board().home({1, 0}).y, 503.165, 1e-9);
+  // The box of (1, 0) spans x 222 to 381 and y 503 to 641, and a box of a lower row starts from its
+  // row's top cut to a whole pixel.
+  for (const auto& [point, cell] : {std::pair{Point{300, 502.9}, Cell()},
+                                    {Point{300, 503}, Cell({1, 0})},
+                                    {Point{222, 600}, Cell({1, 0})},
+                                    {Point{221.8, 600}, Cell({0, 1})},
+                                    {Point{381, 600}, Cell({1, 0})},
+                                    {Point{381.2, 600}, Cell({2, 1})},
+                                    {Point{300, 641}, Cell({1, 0})},
+                                    {Point{300, 641.2}, Cell({1, 1})},
+                                    {Point{300, 917.1}, Cell({1, 3})}}) {
+    EXPECT_EQ(board().getTile(point), cell) << point.x << ", " << point.y;
+  }
 }
 
 TEST_F(TapGames, OverlappingBoxesGoToTheFirstCellAndGapsToNone) {
@@ -85,6 +127,23 @@ TEST_F(TapGames, TheLastLevelOfTheTableBringsNoNotice) {
   EXPECT_EQ(savedNumber("ValidPicks"), 0);
 }
 
+TEST_F(TapGames, ALevelStepNearTheEndOfThePaletteAddsAColourForTheNumbersAboveTheRange) {
+  // The 40th pick lifts the top of the range to 209 or 210; then two 218s merge into a 219, one past
+  // the last of the palette's first 219 colours.
+  for (const auto& [max, colour] : {std::pair{208, engine::black}, {209, engine::Color{0x1E0368}}}) {
+    SCOPED_TRACE(max);
+    launch();
+    Save save{.tiles = tilesOf({{0, 5}, {0, 6}}, 100), .picks = 39, .range = {{max - 5, max}}};
+    save.tiles.merge(tilesOf({{4, 5}, {4, 6}}, 218));
+    resume("hexTapMerge", save);
+    tapCell({0, 6});
+    settle();
+    tapCell({4, 6});
+    EXPECT_EQ(numberAt({4, 6}), 219);
+    EXPECT_EQ(board().tile({4, 6})->tileColor(), colour);
+  }
+}
+
 class ConnectGames : public AppTest {
  protected:
   long lines() {
@@ -105,6 +164,32 @@ TEST_F(ConnectGames, APathGrowsThroughEqualNeighboursAndStepsBackFromItsEnd) {
   EXPECT_EQ(lines(), 0);
   EXPECT_EQ(numberAt({0, 2}), 5);
   EXPECT_EQ(score(), 12);
+}
+
+TEST_F(ConnectGames, EachLineOfAPathRunsThroughTheCentresOfItsTwoCells) {
+  // Steps in all four slanting directions, from cells of both kinds of column.
+  const std::vector<GridPoint> path{{2, 1}, {3, 1}, {3, 2}, {2, 3}, {1, 2}, {2, 2}};
+  resume("hexConnectMerge", {.tiles = tilesOf(path, 4)});
+  draw(path);
+  std::vector<std::size_t> steps;  // The step of the path that each line shows, or 0 for none.
+  for (const engine::Quad* line : shown<engine::Quad>(&board().underTiles())) {
+    if (line->alpha == 0) continue;
+    const Point start = line->localToGlobal({line->pivot.x, 0});
+    const Point along = line->localToGlobal({line->pivot.x, line->height}) - start;
+    const auto covers = [&](GridPoint cell) {
+      const Point centre = centreOf(cell);
+      const double share = ((centre.x - start.x) * along.x + (centre.y - start.y) * along.y) /
+                           (along.x * along.x + along.y * along.y);
+      return share >= 0 && share <= 1 && (start + along * share - centre).length() <= line->width / 2;
+    };
+    std::size_t shownStep = 0;
+    for (std::size_t step = 1; step < path.size(); ++step) {
+      if (covers(path[step - 1]) && covers(path[step])) shownStep = step;
+    }
+    steps.push_back(shownStep);
+  }
+  std::ranges::sort(steps);
+  EXPECT_EQ(steps, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(ConnectGames, AShortAnInterruptedOrASecondFingersPathMakesNoMove) {
