@@ -70,7 +70,17 @@ TEST_F(SwapGames, AnInterruptedGestureLeavesNoMark) {
   lift(centreOf({5, 2}));
   tapOn("close");
   settle();
-  stroke({{5, 2}});
+  // Nothing of the interrupted gesture is left: not its cell, from which a finger that comes in from
+  // below the board would go on, nor its mark, which would make a swap of the first neighbour that the
+  // next gesture enters.
+  const Point belowTheBoard = centreOf({5, 5}) + Point{0, board().layout().tileHeight};
+  for (const std::vector<Point>& gesture :
+       {std::vector{belowTheBoard, centreOf({5, 5}), centreOf({5, 4}), centreOf({5, 3}), centreOf({5, 2})},
+        std::vector{centreOf({5, 4}), centreOf({5, 3})}}) {
+    press(gesture.front());
+    for (auto point = gesture.begin() + 1; point != gesture.end(); ++point) moveTo(*point);
+    lift(gesture.back());
+  }
   EXPECT_EQ(audio.count(Sounds::throwBeep), 0);
 }
 

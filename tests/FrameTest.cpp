@@ -159,7 +159,17 @@ TEST_P(Frame, ADeadEndWithStarsWaitsWithAHintAndThenWithABlink) {
     settle();
     makeAMove();  // into the one free cell
   }
+  // Gold, white, gold and white again, a quarter of a second each. The first tint shows a frame after
+  // the blink starts.
   waitUntil([&] { return button("delete").color != engine::white; }, 3);
+  wait(0.25 - frameTime);
+  std::vector<engine::Color> blink{button("delete").color};
+  for (int quarter = 1; quarter <= 4; ++quarter) {
+    wait(0.25);
+    blink.push_back(button("delete").color);
+  }
+  EXPECT_EQ(blink,
+            (std::vector<engine::Color>{0xFFBE00, engine::white, 0xFFBE00, engine::white, engine::white}));
   EXPECT_FALSE(shows<MessageBox>());
 }
 
@@ -320,17 +330,29 @@ TEST_F(OneGame, AnExplosionThatTheEndCutsShortDoesNotBlockTheNext) {
   }
 }
 
-TEST_F(OneGame, TheInstructionsCoverTheHomeButtonAndCloseOnce) {
+TEST_F(OneGame, TheInstructionsCoverTheHomeButtonAndASecondCloseLeavesTheirFadeAlone) {
   open("hexTapMerge");
-  tapOn("instructions");
-  tap(Point{540, 1200});
-  wait(1);
-  ASSERT_TRUE(shows<PopUp>());
+  // The instructions lie over the home button, so a touch there closes them. A tap on their close
+  // button during the fade must leave it as it was.
+  const auto fadeAfter = [&](bool closesTwice) {
+    tapOn("instructions");
+    tap(Point{540, 1200});
+    wait(1);
+    EXPECT_TRUE(shows<PopUp>()) << "a touch on the panel keeps it open";
+    tapOn("home");
+    wait(0.1);
+    if (closesTwice) tapOn("close");
+    wait(0.05);
+    const double alpha = the<PopUp>().alpha;
+    wait(0.05);
+    EXPECT_FALSE(shows<PopUp>()) << "gone 0.2 s after the first touch";
+    EXPECT_TRUE(shows<GameScreen>());
+    return alpha;
+  };
+  const double afterTwoCloses = fadeAfter(true);
+  EXPECT_EQ(afterTwoCloses, fadeAfter(false));
   tapOn("home");
-  tapOn("close");
-  wait(0.3);
-  EXPECT_FALSE(shows<PopUp>());
-  EXPECT_TRUE(shows<GameScreen>());
+  EXPECT_FALSE(shows<GameScreen>());
 }
 
 }  // namespace
