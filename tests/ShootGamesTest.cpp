@@ -121,10 +121,11 @@ class AttackGames : public ShootGames {
     return both.at(0)->number() + "/" + both.at(1)->number();
   }
 
-  /// The edges that each meter lights; its hexagon and its number come first.
+  /// The edges that each meter lights. Its six edges lie on top of its hexagon and its number.
   std::pair<long, long> litEdges() {
     const auto lit = [](const TileHexagonProgress* meter) {
-      return std::ranges::count_if(meter->children() | std::views::drop(2),
+      const auto& children = meter->children();
+      return std::ranges::count_if(children | std::views::drop(children.size() - 6),
                                    [](const auto& edge) { return edge->visible; });
     };
     const auto both = shown<TileHexagonProgress>();
