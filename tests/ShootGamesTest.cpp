@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "tests/support/AppTest.h"
 #include "uiObjects/TileHexagonProgress.h"
 
@@ -107,7 +109,7 @@ TEST_F(ShootGames, ADeleteWaitsForTheBoardToRest) {
 
 TEST_F(ShootGames, AQuickShotIntoTheLastCellIsNoDeadEndWhenItMakesAGroup) {
   resumeWith("hexShootClear", {4}, {.tiles = {{{0, 6}, 4}, {{0, 7}, 4}, {{0, 8}, -1}}, .isFull = true});
-  shootInto(0);
+  EXPECT_NEAR(shootInto(0), 0.1 + 0.05 + 0.2 + 0.15, frames2) << "even a flight of one row takes 0.1 s";
   wait(2);
   EXPECT_TRUE(canPick());
 }
@@ -118,6 +120,24 @@ class AttackGames : public ShootGames {
     const auto both = shown<TileHexagonProgress>();
     return both.at(0)->number() + "/" + both.at(1)->number();
   }
+
+  /// The edges that each meter lights. Its six edges lie on top of its hexagon and its number.
+  std::pair<long, long> litEdges() {
+    const auto lit = [](const TileHexagonProgress* meter) {
+      const auto& children = meter->children();
+      return std::ranges::count_if(children | std::views::drop(children.size() - 6),
+                                   [](const auto& edge) { return edge->visible; });
+    };
+    const auto both = shown<TileHexagonProgress>();
+    return {lit(both.at(0)), lit(both.at(1))};
+  }
+
+  /// A board of 7 columns and 9 rows that is full but for `free`.
+  static Save fullBut(GridPoint free) {
+    std::vector<bool> empty(7 * 9);
+    empty.at(7 * free.row + free.column) = true;
+    return {.isFull = true, .keys = {{"TilesArrayEmpty", empty}}};
+  }
 };
 
 TEST_F(AttackGames, TheSixthMissBringsARowOfBadHexagons) {
@@ -126,8 +146,10 @@ TEST_F(AttackGames, TheSixthMissBringsARowOfBadHexagons) {
               .moves = 16,
               .keys = {{"NoMatches", 5.0}, {"SuccessiveMatches", 2.0}}});
   EXPECT_EQ(meters(), "5/2");
+  EXPECT_EQ(litEdges(), std::pair(5L, 4L)) << "each successive group lights two edges";
   tapCell({3, 5});
   EXPECT_EQ(meters(), "6/2");
+  EXPECT_EQ(litEdges(), std::pair(6L, 4L));
   EXPECT_NEAR(settle(), 0.3 + 0.2, 0.01);
   EXPECT_EQ(meters(), "0/0");
   EXPECT_EQ((std::array{numberAt({0, 0}), numberAt({6, 0}), numberAt({0, 1}), numberAt({3, 1})}),
@@ -157,6 +179,30 @@ TEST_F(AttackGames, TheStreakIsPaidAgainAfterAReward) {
   resumeWith("hexMergeTime", {2}, save);
   shootInto(4);
   EXPECT_EQ(savedNumber("Score"), 6 + 9 + 12 + 15 + 15);
+  EXPECT_EQ(audio.count(Sounds::powerUpSound), 1) << "the reward sounds, the streak bonus does not";
+}
+
+TEST_F(AttackGames, AnAttackThatFillsTheBoardEndsTheGame) {
+  Save save = fullBut({3, 8});
+  save.keys["NoMatches"] = 5.0;
+  resumeWith("hexMergeTime", {1}, save);
+  tapCell({3, 5});
+  wait(1);
+  EXPECT_EQ(audio.count(Sounds::attackSound), 1);
+  EXPECT_TRUE(isOver());
+}
+
+TEST_F(AttackGames, ADeleteAsksInTwoLinesAndRestartsTheStreak) {
+  resume("hexMergeTime", {.tiles = {{{0, 0}, 30}, {{0, 1}, 31}},
+                          .stars = 100,
+                          .keys = {{"NoMatches", 4.0}, {"SuccessiveMatches", 2.0}}});
+  tapOn("delete");
+  EXPECT_TRUE(showsText(Main::text(TransLang::_delete_message_2lines)));
+  tapCell({0, 0});
+  settle();
+  EXPECT_EQ(numberAt({0, 0}), 31);
+  EXPECT_EQ(meters(), "4/0");
+  EXPECT_EQ(litEdges(), std::pair(4L, 0L));
 }
 
 TEST_F(AttackGames, ABadHexagonIsSavedAsItIsAndDeletedForNothing) {
