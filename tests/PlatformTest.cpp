@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoop.h"
+#include "platform/LocalGameServices.h"
 #include "platform/SdlAudio.h"
 #include "platform/SystemBrowser.h"
 #include "screens/OptionsScreen.h"
@@ -71,6 +72,19 @@ TEST(Platform, TheStoreKeepsDoublesAndStrangersAndWritesOnlyChanges) {
   EXPECT_EQ(document.writes, 1);
   EXPECT_EQ(JsonStore(document).numbers("list"), awkward);
   EXPECT_TRUE(JsonStore(document).has("stranger"));
+}
+
+TEST(Platform, ALeaderboardKeepsItsSoundEntriesAmongDamagedOnes) {
+  MemoryDocument document;
+  document.text = R"({"board": [300, 1000, "x", 2000, 200, null, 100, 3000, [], 4000, 50]})";
+  JsonStore scores(document);
+  engine::Stage stage(1080, 1920, sharedTypesetter());
+  LocalGameServices services(stage, scores);
+  services.submitScore("board", 10);
+  const std::vector<double> board = scores.numbers("board").value();
+  ASSERT_EQ(board.size(), 6);
+  EXPECT_EQ((std::vector{board[0], board[1], board[2], board[3], board[4]}),
+            (std::vector<double>{300, 1000, 100, 3000, 10}));
 }
 
 class Files : public testing::Test {

@@ -78,6 +78,15 @@ std::optional<std::vector<bool>> JsonStore::flags(const std::string& key) const 
   return listOf<bool>(at(key), &json::is_boolean);
 }
 
+std::vector<std::optional<double>> JsonStore::eachNumber(const std::string& key) const {
+  std::vector<std::optional<double>> elements;
+  if (!at(key).is_array()) return elements;
+  for (const json& element : at(key)) {
+    elements.push_back(element.is_number() ? std::optional(element.get<double>()) : std::nullopt);
+  }
+  return elements;
+}
+
 void JsonStore::write(const std::string& key, const Value& value) {
   json written = std::visit([](const auto& held) { return toJson(held); }, value);
   if (at(key) == written) return;
