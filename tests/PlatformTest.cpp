@@ -112,6 +112,27 @@ TEST_F(Files, AStoreThatCannotBeParsedIsKeptBesideTheNewOne) {
   EXPECT_TRUE(fs::exists(folder / "store.json.damaged-3"));
 }
 
+TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
+  const std::vector<std::pair<std::string, std::optional<double>>> cases{
+      {R"({"aTopScore": 5, "b": [)", 5},
+      {R"([ "aTopScore" :-1.5e2})", -150},
+      {"\"aTopScore\"\n:\t7\r\n,", 7},
+      {R"("aTopScore" "aTopScore": 6})", 6},
+      {R"({"aTopScore": 5)", std::nullopt},
+      {R"({"aTopScore": 5 ])", std::nullopt},
+      {R"({"aTopScore": 5 6,)", std::nullopt},
+      {R"({"aTopScore": "5",)", std::nullopt},
+      {R"({"aTopScore": 1e999,)", std::nullopt},
+      {R"({aTopScore": 5,)", std::nullopt},
+      {R"({"aTopScore": 5,)" + std::string(3000, ' ') + R"("aTopScore": 8})", 8},
+  };
+  for (const auto& [text, rescued] : cases) {
+    MemoryDocument document;
+    document.text = text;
+    EXPECT_EQ(JsonStore(document, "TopScore").number("aTopScore"), rescued) << text;
+  }
+}
+
 struct PowerCut {};
 
 /// Calls that write a byte at a time, and that fail or are cut off when `stepsLeft` has run out.
