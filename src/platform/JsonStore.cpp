@@ -77,7 +77,7 @@ JsonStore::JsonStore(Document& document, std::string_view preciousSuffix)
     *_values = std::move(values);
     return;
   }
-  document.setAside();
+  document.setAside(*text);
   if (!preciousSuffix.empty()) rescue(*text, preciousSuffix);
 }
 
