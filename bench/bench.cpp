@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "bench/Process.h"
+#include "platform/AtomicFile.h"
+#include "platform/JsonStore.h"
 #include "tests/support/Offscreen.h"
 #include "tests/support/Player.h"
 #include "tools/Tool.h"
@@ -149,7 +151,39 @@ void measureGrowth(TestApp& app) {
   }
 }
 
+/// Damaged stores made to slow the rescue of best scores down, each opened as the app opens its store.
+void measureDamagedStores() {
+  constexpr std::size_t size = 1 << 20;
+  const std::vector<std::pair<const char*, std::string>> patterns{
+      {"keys alone", R"("aTopScore" )"},
+      {"keys before one brace", R"("aTopScore" )"},
+      {"keys and colons", R"("aTopScore":)"},
+      {"keys and numbers", R"({"aTopScore":1,)"},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tessaloo-bench-" + std::to_string(::getpid()));
+  double slowest = 0;
+  const char* slowestName = "";
+  for (const auto& [name, piece] : patterns) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string text;
+    while (text.size() + piece.size() < size) text += piece;
+    if (std::string_view(name).ends_with("brace")) text += '}';
+    tools::writeFile(folder / "store.json", text);
+    const double time = millisecondsOf([&] {
+      platform::AtomicFile file(folder / "store.json");
+      const platform::JsonStore store(file, Tessaloo::bestScoreSuffix);
+    });
+    if (time > slowest) std::tie(slowest, slowestName) = std::tuple(time, name);
+  }
+  std::filesystem::remove_all(folder);
+  std::printf("Opening a damaged store of 1 MiB made to slow the rescue: slowest %.1f ms (%s)\n", slowest,
+              slowestName);
+}
+
 void measure(const tools::Arguments& /*arguments*/) {
+  measureDamagedStores();
   measureStart();
   measureMemoryAndRest();
   TestApp app;

@@ -5,14 +5,18 @@ namespace {
 
 constexpr const char* starsKey = "_starsCount";
 
+/// Seeds the global keys that are absent; those present were stored by the player and stay.
 void writeDefaults(engine::Store& store) {
+  const auto seed = [&store](const char* key, const engine::Store::Value& value) {
+    if (!store.has(key)) store.write(key, value);
+  };
   for (const char* key : {"language", "_languageIsSelected", "TimePassed", "RatedGame", "NotShowAgain",
                           starsKey, "_autoSave"}) {
-    store.setNumber(key, 0);
+    seed(key, 0.0);
   }
-  store.write("_isLeftHand", false);
-  store.setNumber("_soundLevel", 1);
-  store.setNumber("_gamepad", 1);
+  seed("_isLeftHand", false);
+  seed("_soundLevel", 1.0);
+  seed("_gamepad", 1.0);
   store.flush();
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoop.h"
+#include "platform/LocalGameServices.h"
 #include "platform/SdlAudio.h"
 #include "platform/SystemBrowser.h"
 #include "screens/OptionsScreen.h"
@@ -73,14 +76,44 @@ TEST(Platform, TheStoreKeepsDoublesAndStrangersAndWritesOnlyChanges) {
   EXPECT_TRUE(JsonStore(document).has("stranger"));
 }
 
+TEST(Platform, ALeaderboardKeepsItsSoundEntriesAmongDamagedOnes) {
+  MemoryDocument document;
+  document.text = R"({"board": [300, 1000, "x", 2000, 200, null, 100, 3000, [], 4000, 50]})";
+  JsonStore scores(document);
+  engine::Stage stage(1080, 1920, sharedTypesetter());
+  LocalGameServices services(stage, scores);
+  services.submitScore("board", 10);
+  const std::vector<double> board = scores.numbers("board").value();
+  ASSERT_EQ(board.size(), 6);
+  EXPECT_EQ((std::vector{board[0], board[1], board[2], board[3], board[4]}),
+            (std::vector<double>{300, 1000, 100, 3000, 10}));
+}
+
 class Files : public testing::Test {
  protected:
   Files() { fs::create_directories(folder); }
   void TearDown() override { fs::remove_all(folder); }
 
+  /// Replaces the folder's contents with a store that holds `text`.
+  void startWith(const std::string& text) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(path) << text;
+  }
+
   fs::path folder = fs::temp_directory_path() / ("tessaloo-test-" + std::to_string(::getpid()));
   fs::path path = folder / "store.json";
 };
+
+/// What `work` says on standard error, a line each.
+std::vector<std::string> linesSaidBy(const std::function<void()>& work) {
+  testing::internal::CaptureStderr();
+  work();
+  std::istringstream said(testing::internal::GetCapturedStderr());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(said, line);) lines.push_back(line);
+  return lines;
+}
 
 TEST_F(Files, AStoreThatCannotBeParsedIsKeptBesideTheNewOne) {
   const std::vector<std::string> damaged{
@@ -98,6 +131,27 @@ TEST_F(Files, AStoreThatCannotBeParsedIsKeptBesideTheNewOne) {
   EXPECT_TRUE(fs::exists(folder / "store.json.damaged-3"));
 }
 
+TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
+  const std::vector<std::pair<std::string, std::optional<double>>> cases{
+      {R"({"aTopScore": 5, "b": [)", 5},
+      {R"([ "aTopScore" :-1.5e2})", -150},
+      {"\"aTopScore\"\n:\t7\r\n,", 7},
+      {R"("aTopScore" "aTopScore": 6})", 6},
+      {R"({"aTopScore": 5)", std::nullopt},
+      {R"({"aTopScore": 5 ])", std::nullopt},
+      {R"({"aTopScore": 5 6,)", std::nullopt},
+      {R"({"aTopScore": "5",)", std::nullopt},
+      {R"({"aTopScore": 1e999,)", std::nullopt},
+      {R"({aTopScore": 5,)", std::nullopt},
+      {R"({"aTopScore": 5,)" + std::string(3000, ' ') + R"("aTopScore": 8})", 8},
+  };
+  for (const auto& [text, rescued] : cases) {
+    MemoryDocument document;
+    document.text = text;
+    EXPECT_EQ(JsonStore(document, "TopScore").number("aTopScore"), rescued) << text;
+  }
+}
+
 struct PowerCut {};
 
 /// Calls that write a byte at a time, and that fail or are cut off when `stepsLeft` has run out.
@@ -108,28 +162,135 @@ FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
     errno = ENOSPC;
     return true;
   };
-  return {[=](int file, const void* bytes, std::size_t) { return fails() ? -1 : ::write(file, bytes, 1); },
-          [=](int file) { return fails() ? -1 : ::fsync(file); },
-          [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }};
+  return {.open = [=](const char* name, int flags,
+                      mode_t mode) { return fails() ? -1 : ::open(name, flags, mode); },
+          .write = [=](int file, const void* bytes,
+                       std::size_t) { return fails() ? -1 : ::write(file, bytes, 1); },
+          .fsync = [=](int file) { return fails() ? -1 : ::fsync(file); },
+          .rename = [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }};
 }
 
 TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
   for (const bool isCutOff : {false, true}) {
     int steps = 0;
-    for (bool isDone = false; !isDone; ++steps) {
+    for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
       ASSERT_TRUE(AtomicFile(path).replace("old text"));
-      int stepsLeft = steps;
+      stepsLeft = steps;
       AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
       try {
-        isDone = file.replace("new");
-        EXPECT_EQ(isDone, stepsLeft >= 0) << "a failure was reported as success";
+        const bool isDone = file.replace("new");
+        EXPECT_EQ(isDone, AtomicFile(path).read() == "new") << "success is told exactly when it is there";
       } catch (const PowerCut&) {
         EXPECT_TRUE(isCutOff);
       }
-      EXPECT_TRUE(file.read() == "new" || (file.read() == "old text" && !isDone)) << steps;
+      const std::optional<std::string> text = AtomicFile(path).read();
+      EXPECT_TRUE(text == "new" || text == "old text") << steps;
     }
-    EXPECT_EQ(steps, 7) << "three bytes, the file's sync, the rename, the folder's sync, and success";
+    EXPECT_EQ(steps, 9) << "the draft's opening, three bytes, its sync, the rename, the folder's opening "
+                           "and sync, and success";
   }
+}
+
+TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
+  const std::string damaged = R"({"aTopScore": 120, "bTopScore": 7.5, "c": [1, 2)";
+  for (const bool isCutOff : {false, true}) {
+    int steps = 0;
+    for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
+      startWith(damaged);
+      stepsLeft = steps;
+      try {
+        AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
+        JsonStore store(file, "TopScore");
+        store.setNumber("_starsCount", 0);
+        store.flush();
+      } catch (const PowerCut&) {
+        EXPECT_TRUE(isCutOff);
+      }
+      {
+        AtomicFile file(path);
+        JsonStore nextStart(file, "TopScore");
+        nextStart.setNumber("_starsCount", 0);
+        ASSERT_TRUE(nextStart.flush());
+      }
+      AtomicFile file(path);
+      const JsonStore store(file);
+      EXPECT_EQ(std::tuple(store.number("aTopScore"), store.number("bTopScore")), std::tuple(120, 7.5))
+          << (isCutOff ? "cut off" : "failed") << " at step " << steps;
+      EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
+    }
+  }
+}
+
+TEST_F(Files, ASetAsideIsOneLineThatNamesTheStoreAndMakesOneCopyOfTheDamage) {
+  std::ofstream(path) << "{\"a\": 1";
+  const auto open = [&] {
+    AtomicFile file(path);
+    const JsonStore store(file);
+  };
+  for (int start = 0; start < 2; ++start) {
+    const std::vector<std::string> said = linesSaidBy(open);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_NE(said[0].find(path.string() + " cannot be read"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("store.json.damaged"), std::string::npos) << said[0];
+  }
+  EXPECT_FALSE(fs::exists(folder / "store.json.damaged-2"));
+}
+
+TEST_F(Files, TheDraftIsAlwaysANewFileAndAFailureNamesIt) {
+  const fs::path draft = folder / "store.json.new";
+  const fs::path elsewhere = folder / "other.txt";
+  const std::vector<std::pair<const char*, std::function<void()>>> inTheWay{
+      {"a link to another file", [&] { fs::create_symlink(elsewhere, draft); }},
+      {"a link to nothing", [&] { fs::create_symlink(folder / "none", draft); }},
+      {"a draft left by a cut-off write", [&] { std::ofstream(draft) << "old draft, longer than the text"; }},
+      {"a folder", [&] { fs::create_directory(draft); }},
+  };
+  for (const auto& [what, putInTheWay] : inTheWay) {
+    startWith("old");
+    std::ofstream(elsewhere) << "another file";
+    putInTheWay();
+    const bool isFolder = fs::is_directory(draft);
+    bool isDone = false;
+    const std::vector<std::string> said = linesSaidBy([&] { isDone = AtomicFile(path).replace("new"); });
+    EXPECT_EQ(isDone, !isFolder) << what;
+    EXPECT_EQ(AtomicFile(path).read(), isFolder ? "old" : "new") << what;
+    EXPECT_FALSE(fs::is_symlink(path)) << what;
+    EXPECT_EQ(AtomicFile(elsewhere).read(), "another file") << what;
+    EXPECT_FALSE(fs::exists(folder / "none")) << what;
+    ASSERT_EQ(said.size(), isFolder ? 1 : 0) << what;
+    if (isFolder) {
+      EXPECT_NE(said[0].find(draft.string() + ": "), std::string::npos) << said[0];
+    }
+  }
+}
+
+/// A folder that can be written to but not read, as a user other than root sees it.
+FileCalls withUnreadableFolders() {
+  return {.open = [](const char* name, int flags, mode_t mode) {
+    if ((flags & O_DIRECTORY) == 0) return ::open(name, flags, mode);
+    errno = EACCES;
+    return -1;
+  }};
+}
+
+TEST_F(Files, InAFolderThatCannotBeReadNoSecondCopyStartsAndAReplacedFileIsSaved) {
+  try {
+    const DataFolder reserved(folder, withUnreadableFolders());
+    ADD_FAILURE() << "it started without the folder reserved";
+  } catch (const std::runtime_error& problem) {
+    EXPECT_NE(std::string(problem.what()).find(folder.string() + " for this copy: Permission denied"),
+              std::string::npos)
+        << problem.what();
+  }
+
+  AtomicFile file(path, withUnreadableFolders());
+  const std::vector<std::string> said = linesSaidBy([&] {
+    EXPECT_TRUE(file.replace("first"));
+    EXPECT_TRUE(file.replace("second"));
+  });
+  EXPECT_EQ(file.read(), "second");
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_NE(said[0].find("folder " + folder.string() + ": Permission denied"), std::string::npos) << said[0];
 }
 
 TEST_F(Files, OnlyOneCopyAtATimeHasTheFolder) {
@@ -138,6 +299,57 @@ TEST_F(Files, OnlyOneCopyAtATimeHasTheFolder) {
     EXPECT_THROW(DataFolder{folder}, std::runtime_error);
   }
   EXPECT_NO_THROW(DataFolder{folder});
+}
+
+TEST_F(Files, AStoreThatIsNoRegularFileIsMovedAsideAndANewOneStarts) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"it is not a regular file", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"it is not a regular file", [&] { fs::create_symlink("/dev/zero", path); }},
+      {"it is not a regular file", [&] { fs::create_directory(path); }},
+      {"it is larger than 16 MiB",
+       [&] {
+         std::ofstream(path) << "{}";
+         fs::resize_file(path, AtomicFile::largestText + 1);
+       }},
+      {"Too many levels of symbolic links", [&] { fs::create_symlink(path, path); }},
+  };
+  for (const auto& [reason, makeStore] : cases) {
+    startWith("");
+    fs::remove(path);
+    makeStore();
+    const std::vector<std::string> said = linesSaidBy([&] {
+      AtomicFile file(path);
+      JsonStore store(file, "TopScore");
+      EXPECT_FALSE(store.has("aTopScore"));
+      store.setNumber("a", 1);
+      EXPECT_TRUE(store.flush()) << reason;
+    });
+    ASSERT_EQ(said.size(), 1) << reason;
+    EXPECT_NE(said[0].find(path.string() + " cannot be read (" + reason + "); it is kept as "),
+              std::string::npos)
+        << said[0];
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << reason;
+    EXPECT_EQ(AtomicFile(path).read(), "{\"a\":1}\n") << reason;
+  }
+}
+
+TEST_F(Files, AStoreKeptAsALinkIsReplacedWhereTheLinkLeads) {
+  const fs::path synced = folder / "synced";
+  fs::create_directories(synced / "deeper");
+  std::ofstream(synced / "deeper" / "store.json") << R"({"a": 1})";
+  fs::create_symlink("deeper/store.json", synced / "link.json");
+  fs::create_symlink("synced/link.json", path);
+  {
+    AtomicFile file(path);
+    JsonStore store(file);
+    EXPECT_EQ(store.number("a"), 1);
+    store.setNumber("a", 2);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_TRUE(fs::is_symlink(synced / "link.json"));
+  EXPECT_EQ(AtomicFile(synced / "deeper" / "store.json").read(), "{\"a\":2}\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(synced / "deeper"), fs::directory_iterator()), 1);
 }
 
 /// The app in a real window, at half the size of its stage.

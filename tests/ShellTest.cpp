@@ -93,6 +93,19 @@ TEST_F(Shell, SettingsThatAreAbsentReadAsZeroAndUnsoundOnesAsTheirDefault) {
       (std::vector{0, 0, 1, 0, 1}));
 }
 
+TEST_F(Shell, AStoreWithoutStarsKeepsEverySettingAndGainsOnlyWhatIsAbsent) {
+  document.text = R"({"language": 7, "_isLeftHand": true, "_soundLevel": 0, "_autoSave": 1, "_gamepad": 0,
+                      "TimePassed": 5000, "RatedGame": 1, "NotShowAgain": 1})";
+  launch();
+  EXPECT_EQ(
+      (std::vector<int>{Main::_lang, Main::_isLeftHand, Main::_soundLevel, Main::_autoSave, Main::_gamepad}),
+      (std::vector{7, 1, 0, 1, 0}));
+  const platform::JsonStore store = stored();
+  EXPECT_EQ((std::vector{store.number("TimePassed"), store.number("RatedGame"), store.number("NotShowAgain"),
+                         store.number("_starsCount"), store.number("_languageIsSelected")}),
+            (std::vector<std::optional<double>>{5000, 1, 1, 0, 0}));
+}
+
 TEST_F(Shell, TheMenuGridFitsTheStage) {
   const std::vector<std::tuple<Device, int, std::array<double, 3>>> cases{{{1080, 1920}, 0, {2, 3, 256}},
                                                                           {{1080, 1920}, 1, {2, 2, 256}},

@@ -76,3 +76,12 @@ sleep 1
 kill -TERM $!
 wait $! || fail "the program did not quit cleanly"
 stored '"hexShootMergeTotalMoves":2[,}]' || fail "the resumed game was not saved"
+
+echo "Resumed once more, one more shot, saved when the terminal hangs up"
+start
+enter_game 288
+click 400 400
+sleep 1
+kill -HUP $!
+wait $! || fail "the program did not quit cleanly on a hang-up"
+stored '"hexShootMergeTotalMoves":3[,}]' || fail "the game was not saved on a hang-up"

@@ -1,39 +1,38 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <string>
 
 #include "platform/Document.h"
+#include "platform/FileCalls.h"
 
 namespace platform {
 
-/// The system calls that change a file; a test puts failing ones in their place.
-struct FileCalls {
-  std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
-  std::function<int(int)> fsync = ::fsync;
-  std::function<int(const char*, const char*)> rename = ::rename;
-};
-
 /// A document in a file, replaced by writing beside it and renaming. Problems go to standard error.
+/// A store kept as a link to a file elsewhere stays a link: its target is replaced, in the target's folder.
 class AtomicFile final : public Document {
  public:
+  /// Far above any real document, so that a device or a runaway file is not read into memory.
+  static constexpr std::size_t largestText = 16 << 20;  // bytes
+
   explicit AtomicFile(std::filesystem::path path, FileCalls calls = {})
       : _path(std::move(path)), _calls(std::move(calls)) {}
 
   std::optional<std::string> read() override;
   bool replace(const std::string& text) override;
-  void setAside() override;
+  void setAside(const std::string& text) override;
 
  private:
-  bool writeDurably(const std::filesystem::path& path, std::string_view text) const;
-  bool syncFolder() const;
+  bool keepCopy(const std::string& text, std::string& keptAs) const;
+  bool moveAway(std::string& keptAs) const;
+  bool writeDurably(const std::filesystem::path& path, std::string_view text, bool& isCreated) const;
+  void syncFolder(const std::filesystem::path& folder);
 
   std::filesystem::path _path;
   FileCalls _calls;
-  bool _holdsDamagedText = false;  ///< It could not be set aside, so it must not be replaced.
+  std::string _whyUnreadable;       ///< Empty when the last read gave the whole file.
+  bool _holdsDamagedText = false;   ///< It could not be set aside, so it must not be replaced.
+  bool _hasReportedFolder = false;  ///< A folder that cannot be synced is told of once.
 };
 
 }  // namespace platform

@@ -6,15 +6,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
-int createAndOpen(const std::filesystem::path& folder) {
+int createAndOpen(const std::filesystem::path& folder, const FileCalls& calls) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
 }
 
 std::filesystem::path homeFolder() {
@@ -25,10 +26,11 @@ std::filesystem::path homeFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)), _lock(createAndOpen(_path)) {
-  if (_lock.isOpen() && ::flock(_lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error("another copy is already running on " + _path.string());
-  }
+DataFolder::DataFolder(std::filesystem::path path, const FileCalls& calls)
+    : _path(std::move(path)), _lock(createAndOpen(_path, calls)) {
+  if (_lock.isOpen() && ::flock(_lock.get(), LOCK_EX | LOCK_NB) == 0) return;
+  if (errno == EWOULDBLOCK) throw std::runtime_error("another copy is already running on " + _path.string());
+  throw std::runtime_error("cannot reserve " + _path.string() + " for this copy: " + std::strerror(errno));
 }
 
 std::filesystem::path DataFolder::userPath(const std::string& name) {

@@ -16,8 +16,9 @@ class Document {
   /// Returns whether `text` is now safely stored. If not, the old text or the new one is there, whole.
   virtual bool replace(const std::string& text) = 0;
 
-  /// Keeps a damaged text out of the way of `replace`.
-  virtual void setAside() = 0;
+  /// Keeps `text`, as read and found damaged, where `replace` does not reach it. A text that was read whole
+  /// also stays in place until a replacement is stored, so a write that fails or is cut off loses none of it.
+  virtual void setAside(const std::string& text) = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/EventLoop.h"
 
+#include <csignal>
 #include <thread>
 
 namespace platform {
@@ -15,9 +16,19 @@ constexpr std::chrono::nanoseconds frameTime{1'000'000'000 / 60};
 /// Real fingers have ids from 0 up.
 constexpr engine::FingerId mouseFinger = -1;
 
+/// A hang-up (a closed terminal, a session that ends) asks the app to end as a request to terminate
+/// does, which SDL turns into a quit that saves. Raising a signal is safe inside a handler.
+void treatHangUpAsTerminate() {
+  struct sigaction action {};
+  action.sa_handler = [](int /*signal*/) { std::raise(SIGTERM); };
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 void EventLoop::run() {
+  treatHangUpAsTerminate();
   // The launch frame gives way as soon as the app is ready, without waiting out its sixtieth.
   Time lastStep = steady_clock::now();
   Time nextFrame = lastStep;

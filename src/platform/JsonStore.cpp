@@ -12,6 +12,29 @@ using nlohmann::json;
 /// Writing recurses, so a file nested deeper than this counts as damaged.
 constexpr int deepestNesting = 32;
 
+constexpr std::string_view whitespace = " \t\r\n";
+constexpr std::string_view numberCharacters = "0123456789+-.eE";
+
+/// The text of the number in `"key": 12,` when `at` is just past the key. A number that nothing follows
+/// may have lost digits, so it gives nothing.
+std::optional<std::string_view> numberAfterKey(std::string_view text, std::size_t at) {
+  const auto skip = [&](std::string_view characters) {
+    at = std::min(text.find_first_not_of(characters, at), text.size());
+  };
+  const auto isAt = [&](std::string_view characters) {
+    return at < text.size() && characters.find(text[at]) != std::string_view::npos;
+  };
+  skip(whitespace);
+  if (!isAt(":")) return std::nullopt;
+  ++at;
+  skip(whitespace);
+  const std::size_t start = at;
+  skip(numberCharacters);
+  const std::string_view number = text.substr(start, at - start);
+  skip(whitespace);
+  return isAt(",}") ? std::optional(number) : std::nullopt;
+}
+
 json parse(const std::string& text) {
   bool isTooDeep = false;
   const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
@@ -54,7 +77,7 @@ JsonStore::JsonStore(Document& document, std::string_view preciousSuffix)
     *_values = std::move(values);
     return;
   }
-  document.setAside();
+  document.setAside(*text);
   if (!preciousSuffix.empty()) rescue(*text, preciousSuffix);
 }
 
@@ -78,6 +101,15 @@ std::optional<std::vector<bool>> JsonStore::flags(const std::string& key) const 
   return listOf<bool>(at(key), &json::is_boolean);
 }
 
+std::vector<std::optional<double>> JsonStore::eachNumber(const std::string& key) const {
+  std::vector<std::optional<double>> elements;
+  if (!at(key).is_array()) return elements;
+  for (const json& element : at(key)) {
+    elements.push_back(element.is_number() ? std::optional(element.get<double>()) : std::nullopt);
+  }
+  return elements;
+}
+
 void JsonStore::write(const std::string& key, const Value& value) {
   json written = std::visit([](const auto& held) { return toJson(held); }, value);
   if (at(key) == written) return;
@@ -91,15 +123,18 @@ bool JsonStore::flush() {
   return !_changed;
 }
 
-/// Looks at each `"key": number` by itself, so that damage before it does not hide it.
+/// Looks at each `"key": number` by itself, so that damage before it does not hide it. Each look, back to
+/// the key's opening quote and on past its number, stops at a quote, so the text is read about once
+/// however it was made.
 void JsonStore::rescue(std::string_view text, std::string_view suffix) {
-  const std::string keyEnd = std::string(suffix) + '"';
-  for (auto found = text.find(keyEnd); found != text.npos; found = text.find(keyEnd, found + 1)) {
+  const std::string quotedEnd = std::string(suffix) + '"';
+  for (auto found = text.find(quotedEnd); found != text.npos; found = text.find(quotedEnd, found + 1)) {
     const auto start = text.rfind('"', found);
-    // A number that nothing follows may have lost digits.
-    const auto end = text.find_first_of(",}", found);
-    if (start == text.npos || end == text.npos) continue;
-    const json entry = parse('{' + std::string(text.substr(start, end - start)) + '}');
+    const std::size_t keyEnd = found + quotedEnd.size();
+    const std::optional<std::string_view> number = numberAfterKey(text, keyEnd);
+    if (start == text.npos || !number) continue;
+    const json entry =
+        parse('{' + std::string(text.substr(start, keyEnd - start)) + ':' + std::string(*number) + '}');
     if (entry.is_object() && entry.size() == 1 && entry.front().is_number()) {
       setNumber(entry.begin().key(), entry.front().get<double>());
     }

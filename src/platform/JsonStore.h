@@ -22,6 +22,7 @@ class JsonStore final : public engine::Store {
   std::optional<bool> flag(const std::string& key) const override;
   std::optional<std::vector<double>> numbers(const std::string& key) const override;
   std::optional<std::vector<bool>> flags(const std::string& key) const override;
+  std::vector<std::optional<double>> eachNumber(const std::string& key) const override;
   void write(const std::string& key, const Value& value) override;
   bool flush() override;
 

@@ -43,13 +43,15 @@ void LocalGameServices::showLeaderboard(const std::string& leaderboardId) {
       std::make_unique<LeaderboardSheet>(_stage.textCache(), _stage.box(), entriesOf(leaderboardId)));
 }
 
-/// A board is stored as one list: a score, its time, the next score, and so on.
+/// A board is stored as one list: a score, its time, the next score, and so on. A pair that is not two
+/// numbers is left out, and the others kept.
 std::vector<LeaderboardEntry> LocalGameServices::entriesOf(const std::string& leaderboardId) const {
-  const std::vector<double> stored = _scores.numbers(leaderboardId).value_or(std::vector<double>{});
+  const std::vector<std::optional<double>> stored = _scores.eachNumber(leaderboardId);
   std::vector<LeaderboardEntry> entries;
   for (std::size_t i = 0; i + 1 < stored.size(); i += 2) {
-    entries.push_back({static_cast<int>(std::clamp<double>(stored[i], 0, std::numeric_limits<int>::max())),
-                       static_cast<std::time_t>(std::clamp(stored[i + 1], 0.0, latestTime))});
+    if (!stored[i] || !stored[i + 1]) continue;
+    entries.push_back({static_cast<int>(std::clamp<double>(*stored[i], 0, std::numeric_limits<int>::max())),
+                       static_cast<std::time_t>(std::clamp(*stored[i + 1], 0.0, latestTime))});
   }
   keepTheBest(entries);
   return entries;

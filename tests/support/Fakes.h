@@ -11,7 +11,8 @@ struct MemoryDocument final : platform::Document {
   int writes = 0;
 
   std::optional<std::string> read() override { return text; }
-  void setAside() override { text.reset(); }
+  /// As in a file, the damaged text stays until a replacement is stored.
+  void setAside(const std::string& /*damaged*/) override {}
 
   bool replace(const std::string& replacement) override {
     if (isFull) return false;

@@ -21,6 +21,8 @@ class Store {
   virtual std::optional<bool> flag(const std::string& key) const = 0;
   virtual std::optional<std::vector<double>> numbers(const std::string& key) const = 0;
   virtual std::optional<std::vector<bool>> flags(const std::string& key) const = 0;
+  /// Every element of a list, with nothing in the place of each one that is not a number.
+  virtual std::vector<std::optional<double>> eachNumber(const std::string& key) const = 0;
 
   virtual void write(const std::string& key, const Value& value) = 0;
   void setNumber(const std::string& key, double value) { write(key, value); }
