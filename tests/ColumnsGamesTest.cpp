@@ -99,6 +99,30 @@ TEST_F(ColumnsGames, AHeldButtonRepeatsAndItsReleaseAddsAMove) {
   EXPECT_EQ(top().column, 1);
 }
 
+TEST_F(ColumnsGames, AHeldDownButtonStaysDarkOnceAnotherFingerHasLifted) {
+  resumeWith();
+  press(centreOf(key(Key::down)));
+  tapCell({0, 10}, 1);
+  wait(14 * frameTime);
+  EXPECT_EQ(top().row, 3);
+  EXPECT_EQ(key(Key::down).color, engine::white);
+}
+
+TEST_F(ColumnsGames, TheColumnWaitsOverColumnThreeWhenTheBoardIsBuiltAndAfterTheEnd) {
+  // 70 + 3 x 0.75 x 133 across, and the three hidden rows of 0.87 x 133 up.
+  const auto isAtRest = [&] {
+    return std::abs(falling().position.x - 369.25) < 1e-9 && std::abs(falling().position.y + 347.13) < 1e-9;
+  };
+  open("hexColumnsPlus");
+  EXPECT_TRUE(isAtRest());
+  Save save = stackFrom(3);
+  save.stars = 0;
+  resumeWith(save);
+  EXPECT_EQ(top(), (GridPoint{2, 0}));
+  waitForTheEnd();
+  EXPECT_TRUE(isAtRest());
+}
+
 TEST_F(ColumnsGames, TheFallQuickensFourTimesAtMost) {
   for (const auto& [stored, next] :
        {std::pair{0.5, 0.49}, {0.47, 0.46}, {0.46, 0.46}, {0.47 - 0.01, 0.46}, {0.0, 0.49}}) {

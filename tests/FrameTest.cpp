@@ -220,7 +220,10 @@ TEST_P(Frame, OnlyASaveThatCannotBePlayedCountsAsNone) {
     EXPECT_FALSE(isOffered({.range = {{86, 89}}}));
     EXPECT_EQ(isOffered({.range = {{9, 9}}}),
               game().family != Family::slide && game().family != Family::columns);
-    EXPECT_EQ(isOffered({.range = {{0, 2}}}), game().family != Family::swap);
+    // A Swap refill draws from the six values below the top at most, and fewer keep a cascade going.
+    for (const auto& [top, isOfferedInSwap] : {std::pair{2, false}, {4, false}, {5, true}}) {
+      EXPECT_EQ(isOffered({.range = {{0, top}}}), isOfferedInSwap || game().family != Family::swap) << top;
+    }
   }
   EXPECT_EQ(isOffered({.keys = Keys{{"CardsNumbers", std::vector<double>{1, 4}}}}),
             game().family != Family::drag);

@@ -146,16 +146,43 @@ TEST_F(TapGames, ALevelStepNearTheEndOfThePaletteAddsAColourForTheNumbersAboveTh
 
 class ConnectGames : public AppTest {
  protected:
+  /// The connector lines, each named for its two cells, such as L714.
+  std::vector<engine::DisplayObject*> allLines() {
+    std::vector<engine::DisplayObject*> found;
+    for (engine::DisplayObject* each : shown<engine::DisplayObject>()) {
+      if (each->name.size() > 1 && each->name[0] == 'L' && std::isdigit(each->name[1])) found.push_back(each);
+    }
+    return found;
+  }
+
   long lines() {
-    return std::ranges::count(shown<engine::DisplayObject>(), "line", &engine::DisplayObject::name);
+    return std::ranges::count_if(allLines(),
+                                 [](const engine::DisplayObject* each) { return each->alpha > 0; });
   }
 };
+
+TEST_F(ConnectGames, EveryTwoNeighboursHaveALineMadeWithTheBoard) {
+  launch({640, 960});
+  open("hexConnectMerge");
+  std::map<double, int> angles;
+  for (const engine::DisplayObject* each : allLines()) ++angles[each->rotation];
+  EXPECT_EQ(angles, (std::map<double, int>{{-120, 18}, {60, 21}, {120, 39}, {180, 42}}));
+  const engine::DisplayObject& first = named("L01");
+  EXPECT_EQ(std::tuple(first.position, first.rotation, first.width, first.height),
+            std::tuple(Point{179.75, 275}, 120, 10, 90));
+
+  resume("hexConnectMerge", {.tiles = tilesOf(snake(20), 4)});
+  draw(snake(20));
+  EXPECT_EQ(lines(), 19);
+  EXPECT_EQ(allLines().size(), 120) << "drawing makes no lines";
+  EXPECT_EQ(named("L4243").color, Main::tileColor(4));
+}
 
 TEST_F(ConnectGames, APathGrowsThroughEqualNeighboursAndStepsBackFromItsEnd) {
   resume("hexConnectMerge", {.tiles = tilesOf(snake(5), 4)});
   draw({{0, 0}, {0, 1}, {1, 1}, {0, 3}, {0, 2}, {0, 3}});
   EXPECT_EQ(lines(), 3);
-  EXPECT_EQ(named("line").color, Main::tileColor(4));
+  EXPECT_EQ(named("L714").color, Main::tileColor(4));
   moveTo(centreOf({0, 0}));
   EXPECT_EQ(lines(), 3);
   moveTo(centreOf({0, 2}));

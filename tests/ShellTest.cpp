@@ -180,6 +180,30 @@ TEST_F(Shell, ALanguageIsChosenByATapAndTheListKeepsItsPlace) {
   EXPECT_EQ(Main::_lang, 15);
 }
 
+TEST_F(Shell, AFingerThatComesBackOrStopsAGlideStillChoosesALanguage) {
+  tapOn("settings");
+  const Point french = centreOf(label(Main::_languages[2]));
+  press(french);
+  moveTo(french + Point{0, 40});
+  moveTo(french + Point{0, 6});
+  lift(french + Point{0, 6});
+  EXPECT_EQ(Main::_lang, 2);
+
+  tapOn("settings");
+  press(french);
+  for (const double travel : {-60, -120}) {
+    stage().advance(frameTime);
+    moveTo(french + Point{0, travel});
+  }
+  lift(french + Point{0, -120});
+  wait(2 * frameTime);
+  const Point chinese = centreOf(label(Main::_languages[6]));
+  const auto& list = the<engine::ScrollContainer>();
+  ASSERT_TRUE(list.box().contains(list.globalToLocal(chinese)));
+  tap(chinese);
+  EXPECT_EQ(Main::_lang, 6);
+}
+
 TEST_F(Shell, LinksOpenInTheBrowserAndLeaveTheScreenAlone) {
   tapOn("rate");
   tapOn("settings");

@@ -205,6 +205,53 @@ TEST_F(AttackGames, ADeleteAsksInTwoLinesAndRestartsTheStreak) {
   EXPECT_EQ(litEdges(), std::pair(4L, 0L));
 }
 
+TEST_F(AttackGames, OnTheTableAnEmptyCellIsStoredAsMinusOneOnlyOnceATileHasLeftIt) {
+  // The group of 5s merges into (2, 0), and the 9 below (1, 0) moves up into it.
+  for (const auto& [prefix, vacated] :
+       {std::pair{"hexMergeTime", std::vector<int>{}}, {"hexMergeTime2048", std::vector<int>{8, 9}}}) {
+    Save save{.tiles = tilesOf({{1, 0}, {2, 0}}, 5)};
+    save.tiles[{1, 1}] = 9;
+    resumeWith(prefix, {5}, save);  // from an older save that marks every empty cell -1
+    shootInto(2);
+    EXPECT_EQ(numberAt({1, 0}), 9);
+    tapOn("save");
+    const std::vector<double> tiles = storedList("TilesArray");
+    const std::vector<bool> isEmpty = stored().flags(facts().prefix + "TilesArrayEmpty").value();
+    std::vector<int> left;
+    for (std::size_t cell = 0; cell < tiles.size(); ++cell) {
+      if (isEmpty.at(cell) && tiles[cell] != 0) left.push_back(static_cast<int>(cell));
+    }
+    EXPECT_EQ(left, vacated) << prefix;
+    EXPECT_EQ(std::ranges::count(isEmpty, true), 63 - 2);
+  }
+}
+
+TEST_F(AttackGames, RowsThatAnAttackPushesDownTakeTheStoredNumbersOfTheRowsAbove) {
+  resumeWith("hexMergeTime2048", {1}, {.tiles = {{{0, 0}, 30}, {{0, 8}, 31}}, .keys = {{"NoMatches", 5.0}}});
+  shootInto(3);
+  EXPECT_EQ(numberAt({0, 1}), 30);
+  tapOn("save");
+  EXPECT_EQ(std::ranges::count(storedList("TilesArray"), -1), 0) << "the lost 31 took the empty 0 above it";
+}
+
+TEST_F(AttackGames, TheEndOfAGameForgetsWhichCellsTilesHaveLeft) {
+  // Full but for the foot of column 3, where a 5 makes a group and three more shots fill the board.
+  Save save;
+  const rules::Board board(7, 9);
+  for (const GridPoint cell : board.points()) save.tiles[cell] = 20 + board.cellIndex(cell);
+  save.tiles[{3, 5}] = save.tiles[{3, 6}] = 5;
+  save.tiles.erase({3, 7});
+  save.tiles.erase({3, 8});
+  resumeWith("hexMergeTime2048", {5, 1, 2, 3}, save);
+  for (int shot = 0; shot < 4; ++shot) shootInto(3);
+  waitForTheEnd();
+  tapOn("play");
+  settle();
+  shootInto(0);
+  tapOn("save");
+  EXPECT_EQ(std::ranges::count(storedList("TilesArray"), -1), 0);
+}
+
 TEST_F(AttackGames, ABadHexagonIsSavedAsItIsAndDeletedForNothing) {
   resume("hexMergeTime2048", {.tiles = {{{0, 0}, -57}, {{1, 0}, -58}}, .stars = 100});
   tapOn("delete");

@@ -94,11 +94,21 @@ void OptionsScreen::addLanguageButton(engine::Sprite& list, int language) {
                           Main::_languages[language]);
 }
 
+// The list may have followed the finger or stopped gliding for it; a finger that ends where it began, or
+// near it, still chooses.
 void OptionsScreen::onLanguageButton(int language, const engine::Touch& touch) {
-  if (touch.phase == engine::TouchPhase::began) _startPoint = touch.position;
-  const bool isTap = touch.phase == engine::TouchPhase::ended && !touch.cancelled &&
-                     (touch.position - _startPoint).length() <= longestTap;
-  if (isTap) chooseLanguage(language);
+  switch (touch.phase) {
+    case engine::TouchPhase::began:
+      _startPoint = touch.position;
+      _isTouchMoved = false;
+      break;
+    case engine::TouchPhase::moved:
+      _isTouchMoved = true;
+      break;
+    case engine::TouchPhase::ended:
+      if (!_isTouchMoved || (touch.position - _startPoint).length() <= longestTap) chooseLanguage(language);
+      break;
+  }
 }
 
 double OptionsScreen::createHandButtons(double top) {

@@ -24,5 +24,6 @@ class OptionsScreen final : public engine::Screen {
   void addLine(const engine::Rect& area, const Translations& text, int fontSize, engine::HAlign hAlign);
 
   engine::Sprite* _container = nullptr;
-  engine::Point _startPoint;  ///< Where the touch on a language button began.
+  engine::Point _startPoint;   ///< Where the touch on a language button began.
+  bool _isTouchMoved = false;  ///< Since then.
 };

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr GridPoint entry{2, 0};
+constexpr int restingColumn = 3;  // over which the falling column waits, in the hidden rows, between games
 constexpr double firstInterval = 0.5;
 constexpr double fastestInterval = 0.46;
 constexpr double speedUp = 0.01;
@@ -50,7 +51,8 @@ void ColumnsGame::generateField() {
   }
   _columnSprite = &board().underTiles().add<TileColumn>(board());
   _columnSprite->name = "falling";
-  placeColumn(entry);
+  // Level with the entry, not half a row lower as the cells of column 3 are.
+  _columnSprite->position = {restingX(), board().home(entry).y};
   _nextSprite = &aboveHeader().add<TileColumn>(board());
   _nextSprite->name = "next";
   _nextSprite->position = _layout.nextColumn;
@@ -66,7 +68,10 @@ void ColumnsGame::resetField() {
   _hold = {};
   _joystick->pressButton(std::nullopt);
   _pausedBox->hide();
+  _columnSprite->position.x = restingX();
 }
+
+double ColumnsGame::restingX() const { return board().home({restingColumn, 0}).x; }
 
 void ColumnsGame::startGame() { beginFalling(firstInterval, 0); }
 
@@ -99,7 +104,17 @@ void ColumnsGame::onEnterFrame(double passedTime) {
     moveColumn();
     _allTimePassed = 0;
   }
-  if (const std::optional<Key> key = _hold.advance(passedTime)) steer(*key);
+  if (const std::optional<Key> key = _hold.advance(passedTime)) repeatHeld(*key);
+}
+
+// The held down button steps without lighting up again, so the pad stays dark once another finger has
+// lifted or a rotation has put its light out. The side buttons light at every step.
+void ColumnsGame::repeatHeld(Key key) {
+  if (key != Key::down) {
+    steer(key);
+  } else if (canMoveDown()) {
+    moveColumn();
+  }
 }
 
 void ColumnsGame::onPauseButton() {

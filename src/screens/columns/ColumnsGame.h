@@ -31,6 +31,7 @@ class ColumnsGame : public CascadeGame {
   bool canMoveDown() const { return canPick() && !_isGameOverButHaveStars; }
   void onInputChanged() override;
   void onEnterFrame(double passedTime);
+  void repeatHeld(Key key);
   void onPauseButton();
 
   void beginFalling(double timerInterval, int generatedCount);
@@ -38,6 +39,7 @@ class ColumnsGame : public CascadeGame {
   void generateColumn();
   bool canFit(GridPoint top) const;
   void placeColumn(GridPoint top);
+  double restingX() const;
   void moveColumn();
   void landColumn();
 

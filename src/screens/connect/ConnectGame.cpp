@@ -47,15 +47,16 @@ void ConnectGame::moveGesture(engine::Point point) {
   if (!cell) return;
   const auto inPath = std::ranges::find(_touchedTiles, *cell);
   if (_touchedTiles.end() - inPath == 2) {
+    line(*inPath, _touchedTiles.back()).alpha = 0;
     _touchedTiles.pop_back();
   } else if (inPath == _touchedTiles.end() && rules::isValidMove(_prevTile, *cell) &&
              cells()[*cell] == cells()[_prevTile]) {
+    if (!_touchedTiles.empty()) showLine(_prevTile, *cell);
     _touchedTiles.push_back(*cell);
   } else {
     return;
   }
   _prevTile = *cell;
-  drawLines();
 }
 
 void ConnectGame::endGesture(engine::Point /*point*/) {
@@ -66,26 +67,43 @@ void ConnectGame::endGesture(engine::Point /*point*/) {
 
 void ConnectGame::giveUpGesture() {
   _touchedTiles.clear();
-  drawLines();
+  for (const auto& each : _linesGroup->children()) each->alpha = 0;
 }
 
-void ConnectGame::drawLines() {
-  engine::Sprite& linesGroup = board().underTiles();
-  while (linesGroup.children().size() + 1 < _touchedTiles.size()) {
-    linesGroup.add<engine::Quad>(engine::Rect{}, Main::_lineColor).name = "line";
-  }
-  for (std::size_t next = 1; const auto& line : linesGroup.children()) {
-    line->visible = next < _touchedTiles.size();
-    if (line->visible) placeLine(*line, _touchedTiles[next - 1], _touchedTiles[next]);
-    ++next;
+// Each line stands on the centre of the later of its two cells, and reaches a little past the centre of
+// the earlier one, where that tile hides its end.
+void ConnectGame::generateField() {
+  _linesGroup = &board().underTiles();
+  const double length = layout().tileWidth + layout().gap;
+  const engine::Point centre{std::floor(layout().tileWidth / 2.0), layout().tileHeight / 2};
+  for (const GridPoint earlier : cells().points()) {
+    for (const GridPoint later : cells().points()) {
+      if (cells().cellIndex(later) <= cells().cellIndex(earlier) || !rules::isValidMove(earlier, later))
+        continue;
+      const engine::Point from = board().home(later) + centre;
+      auto& each = _linesGroup->add<engine::Quad>(
+          engine::Rect{from.x, from.y, 1.0 * Main::_lineWidth, length}, Main::_lineColor);
+      each.name = lineName(earlier, later);
+      each.pivot.x = Main::_lineHalfWidth;
+      each.rotation = directionAngle(later, earlier);
+      each.alpha = 0;
+      each.touchable = false;
+    }
   }
 }
 
-void ConnectGame::placeLine(engine::DisplayObject& line, GridPoint from, GridPoint to) const {
-  const engine::Point centre =
-      board().home(from) + engine::Point{layout().tileWidth / 2.0, layout().tileHeight / 2};
-  line.place({centre.x, centre.y, 1.0 * Main::_lineWidth, 1.0 * (layout().tileWidth + layout().gap)});
-  line.pivot.x = Main::_lineHalfWidth;
-  line.rotation = directionAngle(from, to);
-  line.color = Main::tileColor(cells().tileNumber(from));
+std::string ConnectGame::lineName(GridPoint a, GridPoint b) const {
+  const auto [first, second] = std::minmax({cells().cellIndex(a), cells().cellIndex(b)});
+  return "L" + std::to_string(first) + std::to_string(second);
+}
+
+engine::DisplayObject& ConnectGame::line(GridPoint a, GridPoint b) const {
+  const std::string wanted = lineName(a, b);
+  return **std::ranges::find(_linesGroup->children(), wanted, &engine::DisplayObject::name);
+}
+
+void ConnectGame::showLine(GridPoint from, GridPoint to) const {
+  engine::DisplayObject& shown = line(from, to);
+  shown.alpha = 1;
+  shown.color = Main::tileColor(cells().tileNumber(from));
 }

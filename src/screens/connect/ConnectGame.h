@@ -22,10 +22,17 @@ class ConnectGame : public PickGame {
   void endGesture(engine::Point point) override;
   void giveUpGesture() override;
 
-  /// Shows one connector line between each two cells of the path.
-  void drawLines();
-  void placeLine(engine::DisplayObject& line, GridPoint from, GridPoint to) const;
+  /// Makes the connector lines, one for each two neighbouring cells, hidden until a path shows them.
+  void generateField() override;
 
+  /// "L", then the lower and the higher of the two cells' indexes; unique on boards of fewer than 100 cells.
+  std::string lineName(GridPoint a, GridPoint b) const;
+  engine::DisplayObject& line(GridPoint a, GridPoint b) const;
+
+  /// Shows the line from the path's cell `from` to the next one, in the path's colour.
+  void showLine(GridPoint from, GridPoint to) const;
+
+  engine::Sprite* _linesGroup = nullptr;
   rules::Group _touchedTiles;  ///< The path, in the order drawn.
 
   /// The next cell of the path must be this one or its equal neighbour. It outlasts the gesture, so

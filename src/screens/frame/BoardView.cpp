@@ -57,7 +57,7 @@ void BoardView::fadeIn(GridPoint cell, int number, Fade fade) {
 }
 
 void BoardView::remove(GridPoint cell, Fade fade, std::optional<GridPoint> toward) {
-  _cells[cell].reset();
+  if (std::exchange(_cells[cell], std::nullopt)) record(cell).isVacated = true;
   TileHexagon* view = std::exchange(slot(cell), nullptr);
   if (!view) return;
   if (fade.time == 0) {
@@ -75,6 +75,7 @@ void BoardView::remove(GridPoint cell, Fade fade, std::optional<GridPoint> towar
 void BoardView::exchange(GridPoint a, GridPoint b, double seconds, engine::Easing easing) {
   std::swap(_cells[a], _cells[b]);
   std::swap(slot(a), slot(b));
+  std::swap(record(a).isVacated, record(b).isVacated);
   slideHome(a, seconds, easing);
   slideHome(b, seconds, easing);
 }
@@ -84,6 +85,7 @@ double BoardView::closeUp(rules::Gravity gravity, double secondsPerRow) {
   for (const auto& [from, to] : _cells.closeUp(gravity)) {
     const double seconds = std::abs(to.row - from.row) * secondsPerRow;
     std::swap(slot(from), slot(to));
+    record(from).isVacated = true;
     slideHome(to, seconds, engine::Easing::linear);
     longest = std::max(longest, seconds);
   }
@@ -97,7 +99,7 @@ void BoardView::reset(const rules::Board& board) {
 
   _cells = board;
   for (const GridPoint cell : board.points()) {
-    slot(cell) = nullptr;
+    record(cell) = {.backgroundImage = record(cell).backgroundImage};
     if (!board.isEmpty(cell)) put(cell, board.tileNumber(cell));
   }
 }

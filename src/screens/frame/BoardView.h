@@ -31,6 +31,11 @@ class BoardView final : public engine::Sprite {
 
   /// Null while the cell is empty.
   TileHexagon* tile(GridPoint cell) const { return _tilesArray[_cells.cellIndex(cell)].tile; }
+
+  /// Whether a tile has left the empty `cell` since the board was last reset. An exchange trades
+  /// this along with what the two cells hold.
+  bool isVacated(GridPoint cell) const { return _tilesArray[_cells.cellIndex(cell)].isVacated; }
+
   engine::Image& background(GridPoint cell) const {
     return *_tilesArray[_cells.cellIndex(cell)].backgroundImage;
   }
@@ -67,9 +72,11 @@ class BoardView final : public engine::Sprite {
   struct TileCell {
     TileHexagon* tile = nullptr;
     engine::Image* backgroundImage = nullptr;
+    bool isVacated = false;
   };
 
-  TileHexagon*& slot(GridPoint cell) { return _tilesArray[_cells.cellIndex(cell)].tile; }
+  TileCell& record(GridPoint cell) { return _tilesArray[_cells.cellIndex(cell)]; }
+  TileHexagon*& slot(GridPoint cell) { return record(cell).tile; }
   void slideHome(GridPoint cell, double seconds, engine::Easing easing);
   TileHexagon& takeFromPool();
   void returnToPool(TileHexagon& view);

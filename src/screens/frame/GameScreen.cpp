@@ -143,6 +143,7 @@ void GameScreen::addExistingTiles(rules::Board saved) {
 bool GameScreen::saveGameState() {
   if (_totalMoves < 1) return false;
   SavedGame saved{_score, _totalMoves, _validPicksCount, _range, cells()};
+  for (const GridPoint cell : cells().points()) saved.vacated.push_back(_board->isVacated(cell));
   addToSave(saved);
   _saveSlot.write(saved);
   const bool isStored = Main::saveCheckStarsConsumption();  // One flush stores the game with its stars.

@@ -52,6 +52,13 @@ int SaveSlot::emptyMark() const {
   return _game.scale.isTable() || _format.emptyCell == EmptyCell::minusOne ? -1 : 0;
 }
 
+int SaveSlot::emptyEntry(const SavedGame& saved, rules::GridPoint cell) const {
+  if (_format.emptyCell != EmptyCell::flagged || !_game.scale.isTable()) return emptyMark();
+  // The flags mark the empty cells; the entry beside them only says whether a tile has left the cell.
+  const auto index = static_cast<std::size_t>(saved.board.cellIndex(cell));
+  return index < saved.vacated.size() && saved.vacated[index] ? -1 : 0;
+}
+
 std::optional<double> SaveSlot::number(std::string_view suffix) const {
   return _store.has(key(suffix)) ? _store.number(key(suffix)) : 0;
 }
@@ -112,7 +119,7 @@ SaveSlot::Entries SaveSlot::entriesOf(const SavedGame& saved) const {
   std::vector<double> tiles;
   std::vector<bool> flags;
   for (const rules::GridPoint cell : saved.board.points()) {
-    tiles.push_back(saved.board[cell].value_or(emptyMark()));
+    tiles.push_back(saved.board[cell].value_or(emptyEntry(saved, cell)));
     flags.push_back(saved.board.isEmpty(cell));
   }
   Entries entries{{"Score", saved.score},

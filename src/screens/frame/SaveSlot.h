@@ -10,7 +10,8 @@ struct SaveFormat {
     hole,      ///< 0, or -1 on the table, where 0 is a tile. Only a save in mid-move has any.
     vacant,    ///< Written like a hole, on a board that has empty cells at rest.
     minusOne,  ///< -1 on either scale.
-    flagged,   ///< Marked in a list of its own, since negative numbers are tiles too.
+    flagged,   ///< Marked in a list of its own, since negative numbers are tiles too. Beside
+               ///< the mark, the table's games keep -1 where a tile has left the cell, else 0.
   };
 
   EmptyCell emptyCell = EmptyCell::hole;
@@ -50,6 +51,8 @@ class SaveSlot {
   bool keepsMinimum() const { return _game.scale.isTable() || _format.plainKeepsMinimum; }
   bool keepsMaximum() const { return _game.scale.isTable() || !_format.plainKeepsMinimum; }
   int emptyMark() const;
+  /// What the board's list holds for the empty `cell`.
+  int emptyEntry(const SavedGame& saved, rules::GridPoint cell) const;
 
   // An absent key reads as 0 or as an empty list, one of the wrong type as nothing.
   std::optional<double> number(std::string_view suffix) const;

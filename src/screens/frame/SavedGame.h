@@ -17,4 +17,8 @@ struct SavedGame {
   // What a family keeps besides, under the suffixes that its `SaveFormat` names.
   std::map<std::string, double> numbers;
   std::map<std::string, std::vector<double>> lists;
+
+  /// Row by row: whether a tile has left the cell since the board was last reset. Only a save
+  /// writes it, for the format that tells such an empty cell apart.
+  std::vector<bool> vacated;
 };

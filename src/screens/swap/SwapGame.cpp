@@ -9,7 +9,6 @@ constexpr int costPerLevel = 5;
 // The fewer values a refill draws from, the more groups it makes: with four, a cascade runs for
 // hundreds of rounds, and with three it practically never ends.
 constexpr int refillValues = 6;
-constexpr int fewestPlayableValues = 5;
 
 }  // namespace
 
@@ -38,8 +37,9 @@ void SwapGame::resumeGame(const SavedGame& /*saved*/) {
   checkNoValidPicks();
 }
 
+// A refill reaches down to 0 at most, so a lower top would leave it fewer values.
 bool SwapGame::canResume(const SavedGame& saved) const {
-  return saved.range.maxTileNumber >= fewestPlayableValues - 1;
+  return saved.range.maxTileNumber >= refillValues - 1;
 }
 
 void SwapGame::resetField() {
