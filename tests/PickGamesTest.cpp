@@ -205,9 +205,11 @@ TEST_F(ConnectGames, EachLineOfAPathRunsThroughTheCentresOfItsTwoCells) {
     const Point along = line->localToGlobal({line->pivot.x, line->height}) - start;
     const auto covers = [&](GridPoint cell) {
       const Point centre = centreOf(cell);
-      const double share = ((centre.x - start.x) * along.x + (centre.y - start.y) * along.y) /
-                           (along.x * along.x + along.y * along.y);
-      return share >= 0 && share <= 1 && (start + along * share - centre).length() <= line->width / 2;
+      // The nearest point of the line to the centre; a line stands on a centre cut to a whole pixel.
+      const double share = std::clamp(((centre.x - start.x) * along.x + (centre.y - start.y) * along.y) /
+                                          (along.x * along.x + along.y * along.y),
+                                      0.0, 1.0);
+      return (start + along * share - centre).length() <= line->width / 2;
     };
     std::size_t shownStep = 0;
     for (std::size_t step = 1; step < path.size(); ++step) {
