@@ -188,7 +188,8 @@ class Main final : public engine::Sprite, public ScreenIds {
   // Leaderboards and web pages (MainServices.cpp). A request made while signed out is dropped.
 
   static void submitScore(std::string_view leaderBoardID, int score);
-  static void showLeaderboard(std::string_view leaderBoardID);
+  /// `gameTitle` heads the leaderboard where the app draws it itself.
+  static void showLeaderboard(std::string_view leaderBoardID, std::string_view gameTitle);
   static void rateGame();
   static void goToURL(std::string_view url);
 
@@ -209,6 +210,9 @@ class Main final : public engine::Sprite, public ScreenIds {
 
   /// A container for a portrait layout, turned to fit a landscape stage.
   static std::unique_ptr<engine::Sprite> portraitContainer();
+
+  /// Degrees, clockwise, by which that container is turned.
+  static double portraitTurn() { return _isLandscape ? -90 : 0; }
 
   /// Blinks `target` twice in one second, ending on `secondColor`.
   static void blinkingTween(engine::DisplayObject& target, Color firstColor = _goldenColor,

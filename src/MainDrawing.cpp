@@ -78,7 +78,7 @@ std::unique_ptr<engine::Sprite> Main::portraitContainer() {
   auto container = std::make_unique<Sprite>();
   if (_isLandscape) {
     container->position.y = _stageHeight;
-    container->rotation = -90;
+    container->rotation = portraitTurn();
   }
   return container;
 }

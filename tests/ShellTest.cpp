@@ -3,6 +3,7 @@
 #include "screens/MainScreen.h"
 #include "screens/OptionsScreen.h"
 #include "tests/support/AppTest.h"
+#include "uiObjects/GameTitleLabel.h"
 #include "uiObjects/RateBox.h"
 #include "uiObjects/TileButton.h"
 
@@ -278,8 +279,8 @@ TEST_F(Shell, ANewBestReachesItsLeaderboardWhichTakesAllInput) {
   std::vector<std::string> texts;
   for (const auto* each : shown<engine::Label>(&the<platform::LeaderboardSheet>()))
     texts.push_back(each->text());
-  ASSERT_EQ(texts.size(), 6);
-  EXPECT_EQ((std::vector{texts[0], texts[1], texts[3], texts[4]}),
+  ASSERT_EQ(texts.size(), 7) << "the title, then rank, score and date twice";
+  EXPECT_EQ((std::vector{texts[1], texts[2], texts[4], texts[5]}),
             (std::vector<std::string>{"1", "90", "2", "70"}));
   tapOn("play");
   EXPECT_FALSE(shows<platform::LeaderboardSheet>());
@@ -291,6 +292,29 @@ TEST_F(Shell, ANewBestReachesItsLeaderboardWhichTakesAllInput) {
   stage().pressKey(Key::back);
   EXPECT_FALSE(shows<platform::LeaderboardSheet>());
   EXPECT_TRUE(shows<GameScreen>());
+}
+
+TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesByItsCross) {
+  // The direction in which a text runs on the stage.
+  const auto across = [](const engine::DisplayObject& object) {
+    return object.localToGlobal({1, 0}) - object.localToGlobal({0, 0});
+  };
+  for (const auto& [language, device] : {std::pair{0, Device{}}, {Main::arabic, Device{1920, 1080, 420}}}) {
+    setStored("language", 1.0 * language);
+    launch(device);
+    SCOPED_TRACE(TransLang::codes[language]);
+    open("hexMergeTime2048");
+    tapOn("highscore");
+    const std::string title = Main::text(TransLang::game("hexMergeTime2048").title);
+    const auto labels = shown<engine::Label>(&the<platform::LeaderboardSheet>());
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front()->text(), title);
+    EXPECT_NEAR(across(*labels.front()).x, across(the<GameTitleLabel>()).x, 1e-9);
+    EXPECT_NEAR(across(*labels.front()).y, across(the<GameTitleLabel>()).y, 1e-9);
+
+    tapOn("close");
+    EXPECT_FALSE(shows<platform::LeaderboardSheet>());
+  }
 }
 
 }  // namespace

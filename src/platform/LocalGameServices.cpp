@@ -38,9 +38,10 @@ void LocalGameServices::submitScore(const std::string& leaderboardId, int score)
   _scores.flush();
 }
 
-void LocalGameServices::showLeaderboard(const std::string& leaderboardId) {
+void LocalGameServices::showLeaderboard(const std::string& leaderboardId,
+                                        const engine::LeaderboardLook& look) {
   _stage.showSheet(
-      std::make_unique<LeaderboardSheet>(_stage.textCache(), _stage.box(), entriesOf(leaderboardId)));
+      std::make_unique<LeaderboardSheet>(_stage.textCache(), _stage.box(), entriesOf(leaderboardId), look));
 }
 
 /// A board is stored as one list: a score, its time, the next score, and so on. A pair that is not two

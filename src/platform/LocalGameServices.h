@@ -25,7 +25,7 @@ class LocalGameServices final : public engine::GameServices {
   void registerPlayer() override {}
 
   void submitScore(const std::string& leaderboardId, int score) override;
-  void showLeaderboard(const std::string& leaderboardId) override;
+  void showLeaderboard(const std::string& leaderboardId, const engine::LeaderboardLook& look) override;
 
  private:
   std::vector<LeaderboardEntry> entriesOf(const std::string& leaderboardId) const;

@@ -21,11 +21,11 @@ engine::Rect lowerBox(int quarter) {
 
 }  // namespace
 
-BottomHeader::BottomHeader(engine::Sprite& cont, std::string_view description, std::string_view leaderboardID,
-                           std::string_view youtubeURL)
+BottomHeader::BottomHeader(engine::Sprite& cont, std::string_view gameTitle, std::string_view description,
+                           std::string_view leaderboardID, std::string_view youtubeURL)
     : _playButton(add(Main::iconButton("play", middleBox(-1)))),
       _restartButton(add(Main::iconButton("restart", middleBox(1)))) {
-  add(Main::iconButton("highscore", lowerBox(1), [=] { Main::showLeaderboard(leaderboardID); }));
+  add(Main::iconButton("highscore", lowerBox(1), [=] { Main::showLeaderboard(leaderboardID, gameTitle); }));
   add(Main::iconButton("instructions", lowerBox(3),
                        [=, &cont] { cont.add<PopUp>(youtubeURL, description).show(); }));
 }

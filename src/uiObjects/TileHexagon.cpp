@@ -11,7 +11,11 @@ engine::TextStyle numberStyle(int tileWidth, int fontSize) {
 }  // namespace
 
 TileHexagon::TileHexagon(int tileWidth, engine::Color fill, std::string_view number, int fontSize)
-    : _background(add(Main::hexagonImage(tileWidth, fill))),
+    : TileHexagon(Main::hexagonImage(tileWidth, fill), tileWidth, number, fontSize) {}
+
+TileHexagon::TileHexagon(std::unique_ptr<engine::DisplayObject> background, int tileWidth,
+                         std::string_view number, int fontSize)
+    : _background(add(std::move(background))),
       _label(add<engine::Label>(Main::textCache(), _background.box(), numberStyle(tileWidth, fontSize),
                                 number)) {
   place(_background.box());

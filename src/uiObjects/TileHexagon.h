@@ -13,7 +13,12 @@ class TileHexagon : public engine::Sprite {
   void setColor(engine::Color fill) { _background.color = fill; }
   virtual void setNumber(std::string_view number) { _label.setText(number); }
 
+ protected:
+  /// The tile takes the box of `background`, which is `tileWidth` wide and already tinted.
+  TileHexagon(std::unique_ptr<engine::DisplayObject> background, int tileWidth, std::string_view number,
+              int fontSize);
+
  private:
-  engine::Image& _background;
+  engine::DisplayObject& _background;
   engine::Label& _label;
 };

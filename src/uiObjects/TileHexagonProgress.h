@@ -8,6 +8,7 @@ class TileHexagonProgress final : public TileHexagon {
   TileHexagonProgress(int tileWidth, engine::Color baseColor, engine::Color lineColor,
                       std::string_view number);
 
+  /// Lights the first `litCount` edges; a lit edge is a visible bar.
   void setLines(int litCount);
 
  private:

@@ -12,7 +12,8 @@ GameOverlay::GameOverlay(engine::Sprite& container, std::string_view storePrefix
     : _bgShadow(add<BackgroundShadow>(Main::_shapeColor)),
       _gameTitle(add<GameTitleLabel>(Main::text(TransLang::game(storePrefix).title), Main::_gameTitleColor)),
       _overScoreHeader(add<OverScoreHeader>()),
-      _bottomHeader(add<BottomHeader>(container, TransLang::game(storePrefix).instr[Main::_lang],
+      _bottomHeader(add<BottomHeader>(container, TransLang::game(storePrefix).title[Main::_lang],
+                                      TransLang::game(storePrefix).instr[Main::_lang],
                                       Publisher::game(storePrefix).leaderBoardID,
                                       Publisher::game(storePrefix).youtubeURL)) {}
 
