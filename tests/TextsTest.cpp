@@ -13,9 +13,11 @@ Rect inkOnStage(const Label& label) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
 
-/// Scrolled content reaches under its neighbours without being seen there.
+/// Scrolled content reaches under its neighbours without being seen there. The stage, which has no
+/// parent, clips only the margins of the window.
 bool isClipped(const engine::DisplayObject& object) {
-  return object.parent() && (object.parent()->clipsChildren || isClipped(*object.parent()));
+  const engine::Sprite* parent = object.parent();
+  return parent && parent->parent() && (parent->clipsChildren || isClipped(*parent));
 }
 
 class Texts : public AppTest, public testing::WithParamInterface<std::string_view> {
