@@ -205,5 +205,14 @@ TEST_F(Engine, ANegativeLeadingNeverOverprintsLines) {
   EXPECT_NEAR(inkHeight("Ág\nÁg"), 2 * inkHeight("Ág") + 5, 0.01);
 }
 
+TEST_F(Engine, AKoreanWordTooLongForItsBoxIsSetSmallerOnOneLine) {
+  // Seven syllables of an em each, whose ink is more than six ems wide, in a box four ems wide.
+  const Label word(stage.textCache(), {0, 0, 400, 0},
+                   {.font = {.language = "ko"}, .size = 100, .wordWrap = true}, "가나다라마바사");
+  EXPECT_LT(word.drawnSize(), 400.0 / 6);
+  EXPECT_LE(word.inkBounds().width, 400);
+  EXPECT_LT(word.inkBounds().height, 1.5 * word.drawnSize());
+}
+
 }  // namespace
 }  // namespace engine

@@ -39,6 +39,21 @@ TEST(Platform, OnlyWebAddressesReachTheBrowser) {
   }
 }
 
+TEST(Platform, KoreanLinesBreakOnlyAtSpacesAndChineseAndJapaneseOnesBetweenAnyCharacters) {
+  struct Case {
+    const char* language;
+    const char* text;
+    std::size_t lines;
+  };
+  // Each of these characters is an em wide, so three go on a line of three and a half; a space less.
+  for (const auto& [language, text, lines] : {Case{"ko", "가나다라마바사", 1},
+                                              {"ko", "가나 다라 마바", 3},
+                                              {"ja", "あいうえおかき", 3},
+                                              {"zh", "你好世界你好世", 3}}) {
+    EXPECT_EQ(sharedTypesetter().shape(text, {.language = language}, 3.5).size(), lines) << text;
+  }
+}
+
 TEST(Platform, SoundsOverlapOnADeviceAndAreHarmlessWithoutOne) {
   const fs::path recording = fs::temp_directory_path() / ("tessaloo-audio-" + std::to_string(::getpid()));
   SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/support/AppTest.h"
 #include "tests/support/Tour.h"
 
@@ -13,9 +15,36 @@ Rect inkOnStage(const Label& label) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
 
-/// Scrolled content reaches under its neighbours without being seen there.
+/// Scrolled content reaches under its neighbours without being seen there. The stage, which has no
+/// parent, clips only the margins of the window.
 bool isClipped(const engine::DisplayObject& object) {
-  return object.parent() && (object.parent()->clipsChildren || isClipped(*object.parent()));
+  const engine::Sprite* parent = object.parent();
+  return parent && parent->parent() && (parent->clipsChildren || isClipped(*parent));
+}
+
+std::vector<engine::GlyphId> glyphsOf(const engine::TextLine& line) {
+  std::vector<engine::GlyphId> glyphs(line.glyphs.size());
+  std::ranges::transform(line.glyphs, glyphs.begin(), &engine::TextLine::Glyph::id);
+  return glyphs;
+}
+
+/// The words of a wrapped label that none of its lines holds whole.
+std::vector<std::string> splitWords(const Label& label, engine::TextCache& cache) {
+  const engine::TextStyle& style = label.style();
+  // The label wraps its text to its width less the padding, at the size in which it draws it.
+  const double wrapWidth = (label.width - 2 * style.padding.sides) / label.drawnSize();
+  std::vector<std::vector<engine::GlyphId>> lines;
+  for (const engine::TextLine& line : cache.shape(label.text(), style.font, wrapWidth)) {
+    lines.push_back(glyphsOf(line));
+  }
+  std::vector<std::string> split;
+  std::istringstream words(label.text());
+  for (std::string word; words >> word;) {
+    const std::vector<engine::GlyphId> glyphs = glyphsOf(cache.shape(word, style.font, 0).front());
+    const auto holds = [&](const auto& line) { return !std::ranges::search(line, glyphs).empty(); };
+    if (std::ranges::none_of(lines, holds)) split.push_back(word);
+  }
+  return split;
 }
 
 class Texts : public AppTest, public testing::WithParamInterface<std::string_view> {
@@ -33,6 +62,10 @@ class Texts : public AppTest, public testing::WithParamInterface<std::string_vie
       // The titles of a menu, the only texts that are not bold, shrink together in a narrow grid.
       if (!label->style().font.bold) {
         EXPECT_GE(label->drawnSize(), 0.75 * Main::_smallFontSize);
+      }
+      // Korean is written with spaces between words, and breaks only there.
+      if (label->style().font.language == "ko" && label->style().wordWrap) {
+        EXPECT_EQ(splitWords(*label, stage().textCache()), std::vector<std::string>{});
       }
       if (isClipped(*label)) continue;
       for (const Label* other : placed) {

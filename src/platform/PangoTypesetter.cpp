@@ -2,7 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "platform/Owned.h"
 
@@ -27,6 +29,29 @@ std::string familiesFor(const engine::Font& font) {
   return (font.family.empty() ? "" : font.family + ",") +
          "Liberation Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Bengali," +
          cjkFamily(font.language);
+}
+
+/// Korean puts spaces between its words and breaks its lines only there, never between the syllables of a
+/// word as Chinese and Japanese may between their characters.
+bool breaksOnlyAtSpaces(const std::string& language) { return language == "ko"; }
+
+using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
+
+/// Keeps each run of characters between spaces on one line. A run too long for the width overflows it,
+/// and the label sets the text smaller.
+Attributes wordsKeptWhole(const std::string& text) {
+  constexpr std::string_view spaces = " \t\n\r";
+  Attributes attributes(pango_attr_list_new());
+  for (std::size_t start = text.find_first_not_of(spaces); start != std::string::npos;
+       start = text.find_first_not_of(spaces, start)) {
+    const std::size_t end = std::min(text.find_first_of(spaces, start), text.size());
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes.get(), whole);
+    start = end;
+  }
+  return attributes;
 }
 
 /// Faces for the Arabic script commonly have very tall lines, and layouts for it count on that. Noto's has
@@ -102,6 +127,8 @@ std::vector<engine::TextLine> PangoTypesetter::shape(const std::string& text, co
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
   if (wrapWidth > 0) pango_layout_set_width(layout.get(), static_cast<int>(wrapWidth * unitsPerEm));
   pango_layout_set_text(layout.get(), text.c_str(), -1);
+  if (breaksOnlyAtSpaces(font.language))
+    pango_layout_set_attributes(layout.get(), wordsKeptWhole(text).get());
 
   std::vector<engine::TextLine> lines;
   for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {

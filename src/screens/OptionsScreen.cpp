@@ -23,6 +23,10 @@ Rect wholeLine(double top) { return {0, top, Main::_containerWidth, tile()}; }
 /// How far the outer edges of the hand buttons lie from the middle.
 double handButtonsReach() { return Main::_tileHalfSize + buttonWidth(); }
 
+/// Wider than the sound icon beside them, so that a word such as "Kapalı" keeps its size on a tall screen.
+/// They keep their outer edge in line with the icon's.
+constexpr double textSwitchTiles = 1.25;
+
 void toggle(int& setting, const char* key) {
   setting = setting == 1 ? 0 : 1;
   Main::storeNumber(key, setting);
@@ -134,8 +138,8 @@ double OptionsScreen::createSwitches(double top) {
 }
 
 void OptionsScreen::addSoundSwitch(double top) {
-  auto& button =
-      _container->add(Main::iconButton("soundon", addSwitchRow(top, TransLang::_options_sound_message)));
+  auto& button = _container->add(
+      Main::iconButton("soundon", addSwitchRow(top, TransLang::_options_sound_message, tile())));
   const auto showState = [&button] {
     const bool isOn = Main::_soundLevel == 1;
     button.name = isOn ? "soundon" : "soundoff";
@@ -153,7 +157,8 @@ void OptionsScreen::addYesNoSwitch(double top, const Translations& title, int& s
   const auto state = [&setting] {
     return Main::text(setting == 1 ? TransLang::_options_yes : TransLang::_options_no);
   };
-  auto& button = _container->add<TileButton>(addSwitchRow(top, title), activeColor, state());
+  auto& button =
+      _container->add<TileButton>(addSwitchRow(top, title, textSwitchTiles * tile()), activeColor, state());
   button.name = key;
   button.onTouchBegan([=, &setting, &button] {
     toggle(setting, key);
@@ -161,14 +166,14 @@ void OptionsScreen::addYesNoSwitch(double top, const Translations& title, int& s
   });
 }
 
-Rect OptionsScreen::addSwitchRow(double top, const Translations& title) {
+Rect OptionsScreen::addSwitchRow(double top, const Translations& title, double controlWidth) {
   const double reach = handButtonsReach() - Main::_tileQuartSize;
   const double left = std::floor(Main::_halfStageWidth - reach);
   const double right = std::floor(Main::_halfStageWidth + reach);
   const double titleWidth = std::floor(Main::_halfStageWidth + Main::_tileHalfSize);
   addLine({Main::_isRTL ? right - titleWidth : left, top, titleWidth, tile()}, title,
           Main::_tileFontSizeSmall, Main::_langLabelHAlign);
-  return {Main::_isRTL ? left : right - tile(), top, tile(), tile()};
+  return {Main::_isRTL ? left : right - controlWidth, top, controlWidth, tile()};
 }
 
 void OptionsScreen::addLine(const Rect& area, const Translations& text, int fontSize, HAlign hAlign) {

@@ -54,7 +54,9 @@ class Typesetter {
  public:
   virtual ~Typesetter() = default;
 
-  /// Breaks UTF-8 `text` at its line breaks and, when `wrapWidth` (em) is above 0, between words.
+  /// Breaks UTF-8 `text` at its line breaks and, when `wrapWidth` (em) is above 0, where the font's language
+  /// allows: between words, which in Korean means only at spaces, and between any two characters of Chinese
+  /// or Japanese.
   virtual std::vector<TextLine> shape(const std::string& text, const Font& font, double wrapWidth) = 0;
 
   /// Draws a glyph `pixelSize` to the em, with the pen `shift` of a pixel to the right.
