@@ -23,10 +23,6 @@ Rect wholeLine(double top) { return {0, top, Main::_containerWidth, tile()}; }
 /// How far the outer edges of the hand buttons lie from the middle.
 double handButtonsReach() { return Main::_tileHalfSize + buttonWidth(); }
 
-/// Wider than the sound icon beside them, so that a word such as "Kapalı" keeps its size on a tall screen.
-/// They keep their outer edge in line with the icon's.
-constexpr double textSwitchTiles = 1.25;
-
 void toggle(int& setting, const char* key) {
   setting = setting == 1 ? 0 : 1;
   Main::storeNumber(key, setting);
@@ -138,8 +134,8 @@ double OptionsScreen::createSwitches(double top) {
 }
 
 void OptionsScreen::addSoundSwitch(double top) {
-  auto& button = _container->add(
-      Main::iconButton("soundon", addSwitchRow(top, TransLang::_options_sound_message, tile())));
+  auto& button =
+      _container->add(Main::iconButton("soundon", addSwitchRow(top, TransLang::_options_sound_message)));
   const auto showState = [&button] {
     const bool isOn = Main::_soundLevel == 1;
     button.name = isOn ? "soundon" : "soundoff";
@@ -157,8 +153,7 @@ void OptionsScreen::addYesNoSwitch(double top, const Translations& title, int& s
   const auto state = [&setting] {
     return Main::text(setting == 1 ? TransLang::_options_yes : TransLang::_options_no);
   };
-  auto& button =
-      _container->add<TileButton>(addSwitchRow(top, title, textSwitchTiles * tile()), activeColor, state());
+  auto& button = _container->add<TileButton>(addSwitchRow(top, title), activeColor, state());
   button.name = key;
   button.onTouchBegan([=, &setting, &button] {
     toggle(setting, key);
@@ -166,14 +161,14 @@ void OptionsScreen::addYesNoSwitch(double top, const Translations& title, int& s
   });
 }
 
-Rect OptionsScreen::addSwitchRow(double top, const Translations& title, double controlWidth) {
+Rect OptionsScreen::addSwitchRow(double top, const Translations& title) {
   const double reach = handButtonsReach() - Main::_tileQuartSize;
   const double left = std::floor(Main::_halfStageWidth - reach);
   const double right = std::floor(Main::_halfStageWidth + reach);
   const double titleWidth = std::floor(Main::_halfStageWidth + Main::_tileHalfSize);
   addLine({Main::_isRTL ? right - titleWidth : left, top, titleWidth, tile()}, title,
           Main::_tileFontSizeSmall, Main::_langLabelHAlign);
-  return {Main::_isRTL ? left : right - controlWidth, top, controlWidth, tile()};
+  return {Main::_isRTL ? left : right - tile(), top, tile(), tile()};
 }
 
 void OptionsScreen::addLine(const Rect& area, const Translations& text, int fontSize, HAlign hAlign) {

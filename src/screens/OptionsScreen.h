@@ -19,8 +19,8 @@ class OptionsScreen final : public engine::Screen {
   void addSoundSwitch(double top);
   void addYesNoSwitch(double top, const Translations& title, int& setting, const char* key);
 
-  /// Adds a switch's title, and returns the place of its control: one tile high and `controlWidth` wide.
-  engine::Rect addSwitchRow(double top, const Translations& title, double controlWidth);
+  /// Adds a switch's title, and returns the place of its control.
+  engine::Rect addSwitchRow(double top, const Translations& title);
   void addLine(const engine::Rect& area, const Translations& text, int fontSize, engine::HAlign hAlign);
 
   engine::Sprite* _container = nullptr;
