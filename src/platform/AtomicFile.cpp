@@ -106,10 +106,10 @@ void AtomicFile::setAside(const std::string& text) {
 /// Names `keptAs` after the first free one of `.damaged`, `.damaged-2` and so on, or the first that
 /// already holds `text`, so that a start after a failed write makes no second copy of the same damage.
 bool AtomicFile::keepCopy(const std::string& text, std::string& keptAs) const {
-  keptAs = _path.string() + ".damaged";
-  for (int copy = 2; isThere(keptAs); ++copy) {
+  for (int copy = 1;; ++copy) {
+    keptAs = damagedName(copy);
+    if (!isThere(keptAs)) break;
     if (AtomicFile(keptAs).read() == text) return true;
-    keptAs = _path.string() + ".damaged-" + std::to_string(copy);
   }
   bool isCreated = false;
   if (writeDurably(keptAs, text, isCreated)) return true;
@@ -120,9 +120,14 @@ bool AtomicFile::keepCopy(const std::string& text, std::string& keptAs) const {
 }
 
 bool AtomicFile::moveAway(std::string& keptAs) const {
-  keptAs = _path.string() + ".damaged";
-  for (int copy = 2; isThere(keptAs); ++copy) keptAs = _path.string() + ".damaged-" + std::to_string(copy);
+  int copy = 1;
+  while (isThere(damagedName(copy))) ++copy;
+  keptAs = damagedName(copy);
   return _calls.rename(_path.c_str(), keptAs.c_str()) == 0;
+}
+
+std::string AtomicFile::damagedName(int copy) const {
+  return _path.string() + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : "");
 }
 
 /// Creates `path` anew and writes `text` into it. It never writes through a link, nor into a file that

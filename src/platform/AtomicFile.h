@@ -25,6 +25,8 @@ class AtomicFile final : public Document {
  private:
   bool keepCopy(const std::string& text, std::string& keptAs) const;
   bool moveAway(std::string& keptAs) const;
+  /// `.damaged` after the file's name, then `.damaged-2`, `.damaged-3` and so on.
+  std::string damagedName(int copy) const;
   bool writeDurably(const std::filesystem::path& path, std::string_view text, bool& isCreated) const;
   void syncFolder(const std::filesystem::path& folder);
 
