@@ -173,7 +173,7 @@ void measureDamagedStores() {
     tools::writeFile(folder / "store.json", text);
     const double time = millisecondsOf([&] {
       platform::AtomicFile file(folder / "store.json");
-      const platform::JsonStore store(file, Tessaloo::bestScoreSuffix);
+      const platform::JsonStore store(file, {.numbersEndingIn = Tessaloo::bestScoreSuffix});
     });
     if (time > slowest) std::tie(slowest, slowestName) = std::tuple(time, name);
   }

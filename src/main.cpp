@@ -20,15 +20,16 @@ void run() {
 
   const ScreenSetting setting = ScreenSetting::fromEnvironment();
   const DataFolder folder(DataFolder::userPath(Tessaloo::title));
+  // The stores come before the window, so that a start that stops on them opens none.
+  AtomicFile storeFile(folder.file(std::string(Tessaloo::storeName) + ".json"));
+  JsonStore store(storeFile, {.numbersEndingIn = Tessaloo::bestScoreSuffix});
+  AtomicFile scoresFile(folder.file("Leaderboards.json"));
+  JsonStore scores(scoresFile, {.numberLists = true});
+
   PangoTypesetter typesetter;
   AtomicFile shaderCache(folder.file("Shaders.cache"));
   Window window(Tessaloo::title, setting, &shaderCache);
   window.setIcon(Tessaloo::LaunchImage());
-
-  AtomicFile storeFile(folder.file(std::string(Tessaloo::storeName) + ".json"));
-  JsonStore store(storeFile, Tessaloo::bestScoreSuffix);
-  AtomicFile scoresFile(folder.file("Leaderboards.json"));
-  JsonStore scores(scoresFile);
 
   engine::Stage stage(window.screen().width, window.screen().height, typesetter);
   engine::SeededRandom random(std::random_device{}());

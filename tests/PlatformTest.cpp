@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,8 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr Rescue bestScores{.numbersEndingIn = "TopScore"};
 
 TEST(Platform, TheScreenSettingIsNativeOrAWholeSizeAndDensity) {
   EXPECT_TRUE(ScreenSetting::parse("native").value().native);
@@ -163,13 +167,16 @@ TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
   for (const auto& [text, rescued] : cases) {
     MemoryDocument document;
     document.text = text;
-    EXPECT_EQ(JsonStore(document, "TopScore").number("aTopScore"), rescued) << text;
+    EXPECT_EQ(JsonStore(document, bestScores).number("aTopScore"), rescued) << text;
   }
 }
 
 struct PowerCut {};
 
-/// Calls that write a byte at a time, and that fail or are cut off when `stepsLeft` has run out.
+bool isReading(int flags) { return (flags & (O_WRONLY | O_RDWR | O_DIRECTORY)) == 0; }
+
+/// Calls that write a byte at a time, and that fail or are cut off when `stepsLeft` has run out. Reading
+/// is no step of a write. The cut is only played, so a real sync would only slow the test down.
 FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
   const auto fails = [&stepsLeft, isCutOff] {
     if (stepsLeft-- != 0) return false;
@@ -178,10 +185,10 @@ FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
     return true;
   };
   return {.open = [=](const char* name, int flags,
-                      mode_t mode) { return fails() ? -1 : ::open(name, flags, mode); },
+                      mode_t mode) { return !isReading(flags) && fails() ? -1 : ::open(name, flags, mode); },
           .write = [=](int file, const void* bytes,
                        std::size_t) { return fails() ? -1 : ::write(file, bytes, 1); },
-          .fsync = [=](int file) { return fails() ? -1 : ::fsync(file); },
+          .fsync = [=](int /*file*/) { return fails() ? -1 : 0; },
           .rename = [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }};
 }
 
@@ -215,7 +222,7 @@ TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
       stepsLeft = steps;
       try {
         AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
-        JsonStore store(file, "TopScore");
+        JsonStore store(file, bestScores);
         store.setNumber("_starsCount", 0);
         store.flush();
       } catch (const PowerCut&) {
@@ -223,7 +230,7 @@ TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
       }
       {
         AtomicFile file(path);
-        JsonStore nextStart(file, "TopScore");
+        JsonStore nextStart(file, bestScores);
         nextStart.setNumber("_starsCount", 0);
         ASSERT_TRUE(nextStart.flush());
       }
@@ -245,8 +252,10 @@ TEST_F(Files, ASetAsideIsOneLineThatNamesTheStoreAndMakesOneCopyOfTheDamage) {
   for (int start = 0; start < 2; ++start) {
     const std::vector<std::string> said = linesSaidBy(open);
     ASSERT_EQ(said.size(), 1);
-    EXPECT_NE(said[0].find(path.string() + " cannot be read"), std::string::npos) << said[0];
-    EXPECT_NE(said[0].find("store.json.damaged"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(path.string() + " is damaged (its text is broken); a copy is kept as " +
+                           path.string() + ".damaged, and what is legible in it is saved in its place"),
+              std::string::npos)
+        << said[0];
   }
   EXPECT_FALSE(fs::exists(folder / "store.json.damaged-2"));
 }
@@ -321,11 +330,6 @@ TEST_F(Files, AStoreThatIsNoRegularFileIsMovedAsideAndANewOneStarts) {
       {"it is not a regular file", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
       {"it is not a regular file", [&] { fs::create_symlink("/dev/zero", path); }},
       {"it is not a regular file", [&] { fs::create_directory(path); }},
-      {"it is larger than 16 MiB",
-       [&] {
-         std::ofstream(path) << "{}";
-         fs::resize_file(path, AtomicFile::largestText + 1);
-       }},
       {"Too many levels of symbolic links", [&] { fs::create_symlink(path, path); }},
   };
   for (const auto& [reason, makeStore] : cases) {
@@ -334,13 +338,13 @@ TEST_F(Files, AStoreThatIsNoRegularFileIsMovedAsideAndANewOneStarts) {
     makeStore();
     const std::vector<std::string> said = linesSaidBy([&] {
       AtomicFile file(path);
-      JsonStore store(file, "TopScore");
+      JsonStore store(file, bestScores);
       EXPECT_FALSE(store.has("aTopScore"));
       store.setNumber("a", 1);
       EXPECT_TRUE(store.flush()) << reason;
     });
     ASSERT_EQ(said.size(), 1) << reason;
-    EXPECT_NE(said[0].find(path.string() + " cannot be read (" + reason + "); it is kept as "),
+    EXPECT_NE(said[0].find(path.string() + " can't be used (" + reason + "); it is moved aside as "),
               std::string::npos)
         << said[0];
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << reason;
@@ -365,6 +369,188 @@ TEST_F(Files, AStoreKeptAsALinkIsReplacedWhereTheLinkLeads) {
   EXPECT_TRUE(fs::is_symlink(synced / "link.json"));
   EXPECT_EQ(AtomicFile(synced / "deeper" / "store.json").read(), "{\"a\":2}\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(synced / "deeper"), fs::directory_iterator()), 1);
+}
+
+TEST_F(Files, OnlyARegularFileOrNothingIsReplacedWhereverALinkLeads) {
+  using Make = std::function<int(const fs::path&)>;
+  const std::vector<std::pair<const char*, Make>> cases{
+      {"a named pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0644); }},
+      {"a device", [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)); }},
+      {"a folder", [](const fs::path& at) { return ::mkdir(at.c_str(), 0755); }},
+  };
+  for (const auto& [what, make] : cases) {
+    if (std::string_view(what) == "a device" && ::geteuid() != 0) continue;  // only root makes devices
+    for (const bool isLinked : {true, false}) {
+      startWith("");
+      fs::remove(path);
+      const fs::path target = isLinked ? folder / "elsewhere" : path;
+      if (isLinked) fs::create_symlink(target, path);
+      ASSERT_EQ(make(target), 0) << what;
+      const fs::file_type kind = fs::symlink_status(target).type();
+      bool isDone = true;
+      const std::vector<std::string> said = linesSaidBy([&] { isDone = AtomicFile(path).replace("text"); });
+      EXPECT_FALSE(isDone) << what;
+      EXPECT_EQ(fs::symlink_status(target).type(), kind) << what;
+      EXPECT_EQ(fs::is_symlink(path), isLinked) << what;
+      ASSERT_EQ(said.size(), 1) << what;
+      EXPECT_NE(said[0].find(path.string() + (isLinked ? " leads to " + target.string() + ", which" : "") +
+                             " is not a regular file; nothing is saved in it"),
+                std::string::npos)
+          << said[0];
+    }
+  }
+}
+
+/// Calls under which reading fails for the reason `problem`, when the file is opened or when it is read.
+FileCalls failingToRead(int problem, bool atOpening) {
+  FileCalls calls;
+  const auto fail = [problem] {
+    errno = problem;
+    return -1;
+  };
+  if (atOpening) {
+    calls.open = [=](const char* name, int flags, mode_t mode) {
+      return isReading(flags) ? fail() : ::open(name, flags, mode);
+    };
+  } else {
+    calls.read = [=](int, void*, std::size_t) -> ssize_t { return fail(); };
+  }
+  return calls;
+}
+
+TEST_F(Files, AStoreThatMayNotBeReadStopsTheStartAndIsLeftAsItIs) {
+  const std::string text = R"({"aTopScore": 5})";
+  for (const int problem : {EACCES, EIO, EMFILE}) {
+    for (const bool atOpening : {true, false}) {
+      startWith(text);
+      AtomicFile file(path, failingToRead(problem, atOpening));
+      try {
+        const JsonStore store(file, bestScores);
+        ADD_FAILURE() << "it opened a store it could not read: " << std::strerror(problem);
+      } catch (const std::runtime_error& stop) {
+        EXPECT_EQ(std::string(stop.what()), "cannot read " + path.string() + ": " + std::strerror(problem));
+      }
+      EXPECT_EQ(AtomicFile(path).read(), text);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+          << std::strerror(problem);
+    }
+  }
+}
+
+TEST_F(Files, AStoreOverTheSizeLimitIsRescuedWhereItsLinkLeadsAndKeptWhole) {
+  const fs::path synced = folder / "synced";
+  fs::create_directories(synced);
+  std::ofstream(synced / "store.json") << R"({"aTopScore": 5, "b": ")";
+  fs::resize_file(synced / "store.json", JsonStore::largestText + 1);
+  const std::string whole = AtomicFile(synced / "store.json").read().value();
+  fs::create_symlink(synced / "store.json", path);
+  const std::vector<std::string> said = linesSaidBy([&] {
+    AtomicFile file(path);
+    const JsonStore store(file, bestScores);
+    EXPECT_EQ(store.number("aTopScore"), 5);
+  });
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_NE(said[0].find(path.string() + " is damaged (it is larger than 16 MiB); a copy is kept as " +
+                         path.string() + ".damaged"),
+            std::string::npos)
+      << said[0];
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(AtomicFile(synced / "store.json").read(), "{\"aTopScore\":5}\n") << "saved at once";
+  EXPECT_TRUE(AtomicFile(folder / "store.json.damaged").read() == whole);
+}
+
+TEST_F(Files, ADamagedLeaderboardKeepsEveryLegibleEntryOfEveryBoard) {
+  startWith(R"({"a": [300, 1000, 200, 2000], "b": [50, 3000, 40, 4000, 30, 50)");
+  {
+    AtomicFile file(path);
+    JsonStore scores(file, {.numberLists = true});
+    engine::Stage stage(1080, 1920, sharedTypesetter());
+    LocalGameServices services(stage, scores);
+    EXPECT_EQ(AtomicFile(path).read(), "{\"a\":[300,1000,200,2000],\"b\":[50,3000,40,4000,30]}\n")
+        << "what is legible is saved at once, and the pair cut in two is left out when read";
+    services.submitScore("a", 100);
+  }
+  AtomicFile file(path);
+  const JsonStore scores(file);
+  EXPECT_EQ(scores.numbers("b"), (std::vector<double>{50, 3000, 40, 4000, 30}));
+  EXPECT_EQ(scores.numbers("a").value().size(), 6);
+  EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
+}
+
+TEST_F(Files, OnlyTheLegibleHeadOfEachListIsRescued) {
+  const std::vector<std::pair<std::string, std::optional<std::vector<double>>>> cases{
+      {R"({"a": [1, 2], "b": [3)", std::vector<double>{1, 2}},
+      {R"({"a": [1, 2, "x", 3])", std::vector<double>{1, 2}},
+      {"\"a\" :\n[ 1 ,2\t]\n,", std::vector<double>{1, 2}},
+      {R"({"a": [1, 2,], "a": [4)", std::vector<double>{1, 2}},
+      {R"({"a": [1e999, 2],)", std::nullopt},
+      {R"({"a": [-1.5e2, 3],)", std::vector<double>{-150, 3}},
+      {R"({"a": [7)", std::nullopt},
+      {R"({"a": [],)", std::nullopt},
+      {R"({a": [1],)", std::nullopt},
+      {R"({"a" [1],)", std::nullopt},
+      {"{\"a\": " + std::string(99999, '[') + "1]", std::nullopt},
+  };
+  for (const auto& [text, rescued] : cases) {
+    MemoryDocument document;
+    document.text = text;
+    EXPECT_EQ(JsonStore(document, {.numberLists = true}).numbers("a"), rescued) << text;
+  }
+}
+
+TEST_F(Files, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUsualOnes) {
+  struct Case {
+    std::optional<mode_t> before;  ///< Nothing for a file that is not there yet.
+    mode_t umask;
+    mode_t after;
+  };
+  for (const auto& [before, umask, after] :
+       {Case{0600, 022, 0600}, Case{0444, 022, 0444}, Case{0664, 077, 0664}, Case{std::nullopt, 022, 0644},
+        Case{std::nullopt, 027, 0640}}) {
+    for (const bool isLinked : {false, true}) {
+      startWith("old");
+      const fs::path target = isLinked ? folder / "elsewhere" : path;
+      if (isLinked) fs::rename(path, target);
+      if (isLinked) fs::create_symlink(target, path);
+      if (before) ::chmod(target.c_str(), *before);
+      if (!before) fs::remove(target);
+      const mode_t usual = ::umask(umask);
+      EXPECT_TRUE(AtomicFile(path).replace("new"));
+      ::umask(usual);
+      struct stat status {};
+      ASSERT_EQ(::stat(target.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 0777, after) << std::oct << before.value_or(0) << " " << umask;
+    }
+  }
+}
+
+TEST_F(Files, TheCopyOfADamagedStoreIsOnTheDiskBeforeTheRescueTakesTheStoresPlace) {
+  startWith(R"({"aTopScore": 5, "b": [)");
+  std::map<int, std::string> names;
+  std::vector<std::string> steps;
+  const FileCalls recording{.open =
+                                [&](const char* name, int flags, mode_t mode) {
+                                  const int opened = ::open(name, flags, mode);
+                                  names[opened] = fs::path(name).filename();
+                                  return opened;
+                                },
+                            .fsync =
+                                [&](int file) {
+                                  steps.push_back("sync " + names[file]);
+                                  return ::fsync(file);
+                                },
+                            .rename =
+                                [&](const char* from, const char* to) {
+                                  steps.push_back("rename " + fs::path(from).filename().string() + " " +
+                                                  fs::path(to).filename().string());
+                                  return ::rename(from, to);
+                                }};
+  AtomicFile file(path, recording);
+  const JsonStore store(file, bestScores);
+  const std::string folderName = folder.filename();
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"sync store.json.damaged", "sync " + folderName, "sync store.json.new",
+                                      "rename store.json.new store.json", "sync " + folderName}));
 }
 
 /// The app in a real window, at half the size of its stage.
@@ -436,6 +622,25 @@ TEST_F(InAWindow, ADamagedShaderCacheIsOnlyBuiltAnew) {
     EXPECT_TRUE(Picture::take(*window, stage()) == built);
     EXPECT_EQ(shaderCache.writes, text == whole ? 0 : 1);
   }
+}
+
+TEST_F(InAWindow, AShaderCacheThatLeadsToAPipeIsLeftAloneAndTheAppGoesOnWithoutIt) {
+  if (!shaderCache.text) GTEST_SKIP() << "this driver keeps no programs";
+  launch();
+  const Picture built = Picture::take(*window, stage());
+  const fs::path folder = fs::temp_directory_path() / ("tessaloo-cache-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink(folder / "pipe", folder / "Shaders.cache");
+  AtomicFile cache(folder / "Shaders.cache");
+  const std::vector<std::string> said = linesSaidBy([&] {
+    window.reset();
+    window = offscreenWindow(540, 960, &cache);
+    EXPECT_TRUE(Picture::take(*window, stage()) == built);
+  });
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+  EXPECT_EQ(said.size(), 1);
+  fs::remove_all(folder);
 }
 
 TEST_F(InAWindow, ShapesHaveTheirColoursAndTexturesGoWithTheirWidgets) {

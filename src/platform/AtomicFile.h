@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Document.h"
@@ -10,24 +13,28 @@ namespace platform {
 
 /// A document in a file, replaced by writing beside it and renaming. Problems go to standard error.
 /// A store kept as a link to a file elsewhere stays a link: its target is replaced, in the target's folder.
+/// Only a regular file, or nothing, is ever replaced, wherever a link leads.
 class AtomicFile final : public Document {
  public:
-  /// Far above any real document, so that a device or a runaway file is not read into memory.
-  static constexpr std::size_t largestText = 16 << 20;  // bytes
-
   explicit AtomicFile(std::filesystem::path path, FileCalls calls = {})
       : _path(std::move(path)), _calls(std::move(calls)) {}
 
   std::optional<std::string> read() override;
   bool replace(const std::string& text) override;
-  void setAside(const std::string& text) override;
+  void setAside(const std::string& text, const std::string& damage) override;
 
  private:
-  bool keepCopy(const std::string& text, std::string& keptAs) const;
+  /// What a failure to open for the reason `why` shows of the file. Throws when it shows nothing, being
+  /// only a reason not to read it.
+  std::string damageOfUnopenable(int why) const;
+  [[noreturn]] void cannotRead(int why) const;
+  bool keepCopy(const std::string& text, std::string& keptAs);
   bool moveAway(std::string& keptAs) const;
   /// `.damaged` after the file's name, then `.damaged-2`, `.damaged-3` and so on.
   std::string damagedName(int copy) const;
-  bool writeDurably(const std::filesystem::path& path, std::string_view text, bool& isCreated) const;
+  /// `mode`: the permission bits to give the new file exactly; without it, the usual ones less the umask.
+  bool writeDurably(const std::filesystem::path& path, std::string_view text, std::optional<mode_t> mode,
+                    bool& isCreated) const;
   void syncFolder(const std::filesystem::path& folder);
 
   std::filesystem::path _path;

@@ -10,15 +10,18 @@ class Document {
  public:
   virtual ~Document() = default;
 
-  /// Nothing when the document does not exist yet; an empty text when it cannot be read.
+  /// Nothing when the document does not exist yet; an empty text when what stands in its place is no
+  /// document at all. Throws `std::runtime_error` when it is there but may not or cannot be read: that is
+  /// no damage, and nothing may be replaced on its account.
   virtual std::optional<std::string> read() = 0;
 
   /// Returns whether `text` is now safely stored. If not, the old text or the new one is there, whole.
   virtual bool replace(const std::string& text) = 0;
 
-  /// Keeps `text`, as read and found damaged, where `replace` does not reach it. A text that was read whole
-  /// also stays in place until a replacement is stored, so a write that fails or is cut off loses none of it.
-  virtual void setAside(const std::string& text) = 0;
+  /// Keeps `text`, as read and found damaged for the reason `damage`, where `replace` does not reach it.
+  /// A text that was read whole also stays in place until a replacement is stored, so a write that fails
+  /// or is cut off loses none of it.
+  virtual void setAside(const std::string& text, const std::string& damage) = 0;
 };
 
 }  // namespace platform

@@ -15,24 +15,43 @@ constexpr int deepestNesting = 32;
 constexpr std::string_view whitespace = " \t\r\n";
 constexpr std::string_view numberCharacters = "0123456789+-.eE";
 
-/// The text of the number in `"key": 12,` when `at` is just past the key. A number that nothing follows
-/// may have lost digits, so it gives nothing.
-std::optional<std::string_view> numberAfterKey(std::string_view text, std::size_t at) {
-  const auto skip = [&](std::string_view characters) {
-    at = std::min(text.find_first_not_of(characters, at), text.size());
-  };
-  const auto isAt = [&](std::string_view characters) {
-    return at < text.size() && characters.find(text[at]) != std::string_view::npos;
-  };
-  skip(whitespace);
-  if (!isAt(":")) return std::nullopt;
-  ++at;
-  skip(whitespace);
+void skip(std::string_view text, std::size_t& at, std::string_view characters) {
+  at = std::min(text.find_first_not_of(characters, at), text.size());
+}
+
+bool isAt(std::string_view text, std::size_t at, std::string_view characters) {
+  return at < text.size() && characters.find(text[at]) != std::string_view::npos;
+}
+
+/// The text of the number that starts at `at`, past white space, when one of `ends` follows it; `at` is
+/// then at that end. A number that nothing follows may have lost digits, so it gives nothing.
+std::optional<std::string_view> numberBefore(std::string_view text, std::size_t& at, std::string_view ends) {
+  skip(text, at, whitespace);
   const std::size_t start = at;
-  skip(numberCharacters);
+  skip(text, at, numberCharacters);
   const std::string_view number = text.substr(start, at - start);
-  skip(whitespace);
-  return isAt(",}") ? std::optional(number) : std::nullopt;
+  skip(text, at, whitespace);
+  return isAt(text, at, ends) ? std::optional(number) : std::nullopt;
+}
+
+/// The text of the number in `"key": 12,` when `at` is just past the key.
+std::optional<std::string_view> numberAfterKey(std::string_view text, std::size_t at) {
+  skip(text, at, whitespace);
+  if (!isAt(text, at, ":")) return std::nullopt;
+  return numberBefore(text, ++at, ",}");
+}
+
+/// The quoted key of `"key": [` when `open` is at the bracket.
+std::optional<std::string_view> keyBefore(std::string_view text, std::size_t open) {
+  constexpr std::size_t none = std::string_view::npos;
+  const std::string_view before = text.substr(0, open);
+  const std::size_t colon = before.find_last_not_of(whitespace);
+  if (colon == none || colon == 0 || before[colon] != ':') return std::nullopt;
+  const std::size_t keyEnd = before.find_last_not_of(whitespace, colon - 1);
+  if (keyEnd == none || keyEnd == 0 || before[keyEnd] != '"') return std::nullopt;
+  const std::size_t start = before.rfind('"', keyEnd - 1);
+  if (start == none) return std::nullopt;
+  return before.substr(start, keyEnd + 1 - start);
 }
 
 json parse(const std::string& text) {
@@ -69,16 +88,21 @@ std::optional<std::vector<T>> listOf(const json& value, bool (json::*isElement)(
 
 }  // namespace
 
-JsonStore::JsonStore(Document& document, std::string_view preciousSuffix)
+JsonStore::JsonStore(Document& document, Rescue rescue)
     : _document(document), _values(std::make_unique<json>(json::object())) {
   const std::optional<std::string> text = document.read();
   if (!text) return;
-  if (json values = parse(*text); values.is_object()) {
+  const bool isTooLarge = text->size() > largestText;
+  if (json values = isTooLarge ? json() : parse(*text); values.is_object()) {
     *_values = std::move(values);
     return;
   }
-  document.setAside(*text);
-  if (!preciousSuffix.empty()) rescue(*text, preciousSuffix);
+  document.setAside(*text, isTooLarge ? "it is larger than " + std::to_string(largestText >> 20) + " MiB"
+                                      : "its text is broken");
+  if (!rescue.numbersEndingIn.empty()) rescueNumbers(*text, rescue.numbersEndingIn);
+  if (rescue.numberLists) rescueLists(*text);
+  // Until this is stored, the damaged text stays where it is.
+  flush();
 }
 
 JsonStore::~JsonStore() = default;
@@ -126,7 +150,7 @@ bool JsonStore::flush() {
 /// Looks at each `"key": number` by itself, so that damage before it does not hide it. Each look, back to
 /// the key's opening quote and on past its number, stops at a quote, so the text is read about once
 /// however it was made.
-void JsonStore::rescue(std::string_view text, std::string_view suffix) {
+void JsonStore::rescueNumbers(std::string_view text, std::string_view suffix) {
   const std::string quotedEnd = std::string(suffix) + '"';
   for (auto found = text.find(quotedEnd); found != text.npos; found = text.find(quotedEnd, found + 1)) {
     const auto start = text.rfind('"', found);
@@ -138,6 +162,28 @@ void JsonStore::rescue(std::string_view text, std::string_view suffix) {
     if (entry.is_object() && entry.size() == 1 && entry.front().is_number()) {
       setNumber(entry.begin().key(), entry.front().get<double>());
     }
+  }
+}
+
+/// Looks at each `"key": [` by itself and keeps the numbers that its list begins with, up to the first
+/// that is not followed by a comma or the list's end. The looks back to the key stop at a quote, and those
+/// on into the list at the first character that cannot go on with it, so no part of the text is read twice.
+void JsonStore::rescueLists(std::string_view text) {
+  for (auto open = text.find('['); open != text.npos; open = text.find('[', open + 1)) {
+    const std::optional<std::string_view> quotedKey = keyBefore(text, open);
+    const json key = quotedKey ? parse(std::string(*quotedKey)) : json();
+    if (!key.is_string()) continue;
+    std::vector<double> numbers;
+    std::size_t at = open + 1;
+    skip(text, at, whitespace);
+    for (bool isOpen = !isAt(text, at, "]"); isOpen; ++at) {
+      const std::optional<std::string_view> number = numberBefore(text, at, ",]");
+      const json element = number ? parse(std::string(*number)) : json();
+      if (!element.is_number()) break;
+      numbers.push_back(element.get<double>());
+      isOpen = text[at] == ',';
+    }
+    if (!numbers.empty()) write(key.get<std::string>(), numbers);
   }
 }
 

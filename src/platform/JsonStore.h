@@ -9,12 +9,22 @@
 
 namespace platform {
 
+/// What a damaged store still holds that is worth saving anew.
+struct Rescue {
+  std::string_view numbersEndingIn;  ///< When not empty: each legible `"…suffix": number`.
+  bool numberLists = false;          ///< The legible numbers that each `"key": [` list begins with.
+};
+
 /// The store as one JSON object. Keys and values that the app does not know are kept as they are.
 class JsonStore final : public engine::Store {
  public:
-  /// Reads `document`, which must outlive the store. One that cannot be parsed is set aside, and the
-  /// store starts empty but for the legible numbers whose keys end in `preciousSuffix`.
-  explicit JsonStore(Document& document, std::string_view preciousSuffix = {});
+  /// Far above any real store, so that a runaway file is never parsed into memory.
+  static constexpr std::size_t largestText = 16 << 20;  // bytes
+
+  /// Reads `document`, which must outlive the store. One that cannot be parsed, or is too large, is set
+  /// aside, and the store starts with what `rescue` names that is legible in it, saved at once.
+  /// Throws `std::runtime_error` when the document may not or cannot be read.
+  explicit JsonStore(Document& document, Rescue rescue = {});
   ~JsonStore() override;
 
   bool has(const std::string& key) const override;
@@ -27,7 +37,8 @@ class JsonStore final : public engine::Store {
   bool flush() override;
 
  private:
-  void rescue(std::string_view text, std::string_view suffix);
+  void rescueNumbers(std::string_view text, std::string_view suffix);
+  void rescueLists(std::string_view text);
   const nlohmann::json& at(const std::string& key) const;
 
   Document& _document;

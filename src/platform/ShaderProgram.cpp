@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+
+#include "platform/Report.h"
 
 namespace platform {
 namespace {
@@ -108,12 +111,23 @@ std::string toCache(GLuint program) {
   return cacheHeading().append(reinterpret_cast<const char*>(&format), sizeof format).append(binary);
 }
 
+/// What `cache` holds; nothing when it cannot be used, which a line tells of.
+std::optional<std::string> cached(Document& cache) {
+  try {
+    return cache.read().value_or("");
+  } catch (const std::runtime_error& problem) {
+    report(std::string(problem.what()) + "; the shaders are built without it");
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 unsigned makeShaderProgram(Document* cache) {
   const GLuint program = glCreateProgram();
-  const bool isCaching = cache && driverKeepsPrograms();
-  if (isCaching && load(program, cache->read().value_or(""))) return program;
+  const std::optional<std::string> text = cache && driverKeepsPrograms() ? cached(*cache) : std::nullopt;
+  const bool isCaching = text.has_value();
+  if (isCaching && load(program, *text)) return program;
   build(program);
   if (isCaching) cache->replace(toCache(program));
   return program;

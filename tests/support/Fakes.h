@@ -12,7 +12,7 @@ struct MemoryDocument final : platform::Document {
 
   std::optional<std::string> read() override { return text; }
   /// As in a file, the damaged text stays until a replacement is stored.
-  void setAside(const std::string& /*damaged*/) override {}
+  void setAside(const std::string& /*damaged*/, const std::string& /*damage*/) override {}
 
   bool replace(const std::string& replacement) override {
     if (isFull) return false;

@@ -16,7 +16,8 @@ std::map<GridPoint, int> tilesOf(const std::vector<GridPoint>& cells, int number
 
 void TestApp::launch(Device device) {
   _stage = std::make_unique<engine::Stage>(device.width, device.height, sharedTypesetter());
-  _store = std::make_unique<platform::JsonStore>(document, Tessaloo::bestScoreSuffix);
+  _store = std::make_unique<platform::JsonStore>(
+      document, platform::Rescue{.numbersEndingIn = Tessaloo::bestScoreSuffix});
   _services = std::make_unique<platform::LocalGameServices>(*_stage, _scores);
   _app = std::make_unique<Tessaloo>(
       engine::Host{*_stage, *_store, random, audio, browser, *_services, device.density});

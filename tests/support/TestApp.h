@@ -161,7 +161,7 @@ class TestApp {
   double lastNumberOf(std::string_view name);
 
   MemoryDocument _scoresDocument;
-  platform::JsonStore _scores{_scoresDocument};
+  platform::JsonStore _scores{_scoresDocument, {.numberLists = true}};
   std::unique_ptr<platform::JsonStore> _store;
   std::unique_ptr<engine::Stage> _stage;
   std::unique_ptr<platform::LocalGameServices> _services;
