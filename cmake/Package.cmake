@@ -13,7 +13,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded or started at run time, and so escapes the scan for libraries.
+# What is loaded or started at run time, and so escapes the scan for libraries. The message box of a start
+# that stops is drawn in X's own fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl1, libgl1, libgl1-mesa-dri, fonts-liberation2, fonts-noto-core, fonts-noto-cjk, xdg-utils")
+    "libegl1, libgl1, libgl1-mesa-dri, fonts-liberation2, fonts-noto-core, fonts-noto-cjk, xdg-utils, xfonts-base")
 include(CPack)

@@ -48,7 +48,7 @@ int main() {
     run();
     return EXIT_SUCCESS;
   } catch (const std::exception& problem) {
-    platform::report(problem.what());
+    platform::reportStop(Tessaloo::title, problem.what());
     return EXIT_FAILURE;
   }
 }

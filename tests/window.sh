@@ -29,8 +29,9 @@ shows() { # <x> <y> <colour>
 }
 shows_menu() { shows 470 790 13A538; }
 
-start() {
-  "$program" &
+start() { # [a command to start it with]
+  "$@" "$program" &
+  running=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloo$')
   eventually shows_menu
   xdotool windowfocus --sync "$window"
@@ -45,8 +46,25 @@ enter_game() { # <x of the overlay's button>
   sleep 1
 }
 
+windows() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Tessaloo".*/\1/p' | sort; }
+
+# The program must stop with one line on standard error and, where it has a display, the same words in a
+# message box, which is closed here as a player would close it.
 refuses() { # <expected words> <environment>...
-  if env "${@:2}" "$program" 2>"$XDG_DATA_HOME/errors"; then fail "it started with ${*:2}"; fi
+  local before box=""
+  before=$(windows)
+  env "${@:2}" "$program" 2>"$XDG_DATA_HOME/errors" &
+  local refusing=$!
+  if env "${@:2}" sh -c '[ -n "${DISPLAY:-}" ]'; then
+    for _ in $(seq 300); do
+      box=$(comm -13 <(echo "$before") <(windows) | head -n 1)
+      if [ -n "$box" ]; then break; fi
+      sleep 0.1
+    done
+    [ -n "$box" ] || fail "no message box for ${*:2}"
+    xdotool windowfocus --sync "$box" key Return
+  fi
+  if wait "$refusing"; then fail "it started with ${*:2}"; fi
   [ "$(grep -c '^tessaloo: ' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line for ${*:2}"
   grep "$1" "$XDG_DATA_HOME/errors" || fail "no word of $1"
 }
@@ -65,7 +83,7 @@ eventually stored '"hexShootMergeTotalMoves":1[,}]'
 xdotool key Escape
 eventually shows_menu
 xdotool key Escape
-wait $! || fail "Escape on the menu did not quit cleanly"
+wait $running || fail "Escape on the menu did not quit cleanly"
 
 echo "Resumed with automatic saving, one more shot, saved by quitting"
 sed -i 's/"_autoSave":0/"_autoSave":1/' "$store"
@@ -73,8 +91,8 @@ start
 enter_game 288
 click 400 400
 sleep 1
-kill -TERM $!
-wait $! || fail "the program did not quit cleanly"
+kill -TERM $running
+wait $running || fail "the program did not quit cleanly"
 stored '"hexShootMergeTotalMoves":2[,}]' || fail "the resumed game was not saved"
 
 echo "Resumed once more, one more shot, saved when the terminal hangs up"
@@ -82,6 +100,15 @@ start
 enter_game 288
 click 400 400
 sleep 1
-kill -HUP $!
-wait $! || fail "the program did not quit cleanly on a hang-up"
+kill -HUP $running
+wait $running || fail "the program did not quit cleanly on a hang-up"
 stored '"hexShootMergeTotalMoves":3[,}]' || fail "the game was not saved on a hang-up"
+
+echo "Started as nohup starts it, a hang-up leaves it running"
+start nohup
+kill -HUP $running
+sleep 1
+kill -0 $running 2>/dev/null || fail "a hang-up ended it, though hang-ups were to be ignored"
+shows_menu || fail "the menu is gone after an ignored hang-up"
+kill -TERM $running
+wait $running || fail "the program did not quit cleanly"

@@ -17,9 +17,12 @@ constexpr std::chrono::nanoseconds frameTime{1'000'000'000 / 60};
 constexpr engine::FingerId mouseFinger = -1;
 
 /// A hang-up (a closed terminal, a session that ends) asks the app to end as a request to terminate
-/// does, which SDL turns into a quit that saves. Raising a signal is safe inside a handler.
+/// does, which SDL turns into a quit that saves. Raising a signal is safe inside a handler. A hang-up that
+/// was ignored at start, as under `nohup`, stays ignored.
 void treatHangUpAsTerminate() {
   struct sigaction action {};
+  if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+  action = {};
   action.sa_handler = [](int /*signal*/) { std::raise(SIGTERM); };
   sigemptyset(&action.sa_mask);
   sigaction(SIGHUP, &action, nullptr);
