@@ -20,6 +20,23 @@ class Shell : public AppTest {
     setStored("language", 1.0 * language);
     launch();
   }
+
+  /// The coloured box on which a leaderboard's rows stand.
+  engine::DisplayObject& leaderboardBox() {
+    for (auto* each : shown<engine::DisplayObject>(&the<platform::LeaderboardSheet>())) {
+      if (each->color == Main::_tileButtonColor) return *each;
+    }
+    throw std::runtime_error("the leaderboard has no box");
+  }
+
+  /// Whether all of `object` lies on the leaderboard's box.
+  bool isWithinBox(const engine::DisplayObject& object) {
+    const engine::DisplayObject& box = leaderboardBox();
+    const auto corner = [&](double x, double y) { return box.globalToLocal(object.localToGlobal({x, y})); };
+    return std::ranges::all_of(std::array{corner(0, 0), corner(object.width, 0), corner(0, object.height),
+                                          corner(object.width, object.height)},
+                               [&](Point point) { return box.box().contains(point); });
+  }
 };
 
 TEST_F(Shell, MetricsFollowTheStageInEitherOrientation) {
@@ -292,6 +309,27 @@ TEST_F(Shell, ANewBestReachesItsLeaderboardWhichTakesAllInput) {
   stage().pressKey(Key::back);
   EXPECT_FALSE(shows<platform::LeaderboardSheet>());
   EXPECT_TRUE(shows<GameScreen>());
+}
+
+TEST_F(Shell, TheLeaderboardShowsItsTenBestScoresWithinItsBox) {
+  for (int score = 10; score <= 110; score += 10) resume("hexShootMerge", {.score = 1.0 * score});
+  tapOn("home");  // A best is posted as its game is left.
+  for (const Device device : {Device{}, Device{1920, 1080}, Device{480, 800, 240}}) {
+    launch(device);
+    open("hexShootMerge");
+    tapOn("highscore");
+    const auto labels = shown<engine::Label>(&the<platform::LeaderboardSheet>());
+    std::vector<std::string> ranks;
+    std::vector<std::string> scores;
+    for (std::size_t row = 1; row + 1 < labels.size(); row += 3) {
+      ranks.push_back(labels[row]->text());
+      scores.push_back(labels[row + 1]->text());
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(scores,
+              (std::vector<std::string>{"110", "100", "90", "80", "70", "60", "50", "40", "30", "20"}));
+    EXPECT_TRUE(std::ranges::all_of(labels, [&](const engine::Label* each) { return isWithinBox(*each); }));
+  }
 }
 
 TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesByItsCross) {
