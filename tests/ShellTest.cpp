@@ -332,7 +332,7 @@ TEST_F(Shell, TheLeaderboardShowsItsTenBestScoresWithinItsBox) {
   }
 }
 
-TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesByItsCross) {
+TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesAtAnyTouch) {
   // The direction in which a text runs on the stage.
   const auto across = [](const engine::DisplayObject& object) {
     return object.localToGlobal({1, 0}) - object.localToGlobal({0, 0});
@@ -350,7 +350,12 @@ TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndC
     EXPECT_NEAR(across(*labels.front()).x, across(the<GameTitleLabel>()).x, 1e-9);
     EXPECT_NEAR(across(*labels.front()).y, across(the<GameTitleLabel>()).y, 1e-9);
 
-    tapOn("close");
+    // The cross sits on the box's top corner, as on the app's other boxes; but a touch anywhere closes.
+    const engine::DisplayObject& box = leaderboardBox();
+    const Point cross = box.globalToLocal(centreOf(named("close")));
+    EXPECT_NEAR(cross.y, 0, 1e-6);
+    EXPECT_NEAR(std::min(std::abs(cross.x), std::abs(cross.x - box.width)), 0, 1e-6);
+    tapText("—");
     EXPECT_FALSE(shows<platform::LeaderboardSheet>());
   }
 }
