@@ -2,8 +2,10 @@
 #include "engine/toolkit/ScrollContainer.h"
 #include "screens/MainScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/OtherGames.h"
 #include "tests/support/AppTest.h"
 #include "uiObjects/GameTitleLabel.h"
+#include "uiObjects/PopUp.h"
 #include "uiObjects/RateBox.h"
 #include "uiObjects/TileButton.h"
 
@@ -228,9 +230,12 @@ TEST_F(Shell, LinksOpenInTheBrowserAndLeaveTheScreenAlone) {
   tapText("More games");
   EXPECT_EQ(the<PagedList>().pageCount(), 2);
   tap(*the<PagedList>().children()[0]->hitTest({900, 300}));
+  EXPECT_TRUE(shows<OtherGames>());
   open("hexDragClear");
   tapOn("instructions");
   tapOn("youtube");
+  wait(1);
+  EXPECT_TRUE(shows<PopUp>());
   EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://store.example.org/apps/org.example.tessaloo",
                                                       "https://store.example.org/apps/org.example.words",
                                                       "https://videos.example.org/tessaloo/drag-clear"}));
@@ -259,7 +264,8 @@ TEST_F(Shell, TheRatingPromptComesAfterHalfAnHourUntilItIsAnsweredForGood) {
     tapText(answer);
     wait(0.2);
     EXPECT_FALSE(asksAfter(9999));
-    EXPECT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened,
+              std::vector<std::string>{"https://store.example.org/apps/org.example.tessaloo"});
   }
 }
 
