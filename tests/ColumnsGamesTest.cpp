@@ -123,6 +123,55 @@ TEST_F(ColumnsGames, TheColumnWaitsOverColumnThreeWhenTheBoardIsBuiltAndAfterThe
   EXPECT_TRUE(isAtRest());
 }
 
+TEST_F(ColumnsGames, AColumnStepsAsideOnlyIntoRoomOnTheBoardAndLandsWhole) {
+  // Settled tiles beside the middle column reach up into the hidden rows, so that a step either way
+  // overlaps them, if only by one tile.
+  Save walled;
+  for (int row = 2; row < 19; ++row) {
+    walled.tiles[{1, row}] = 20 + row;
+    walled.tiles[{3, row}] = 50 + row;
+  }
+  struct Case {
+    Save save;
+    std::vector<Key> steps;
+    GridPoint top;
+  };
+  for (const auto& [save, steps, expected] :
+       {Case{{}, {Key::left, Key::left, Key::left}, {0, 0}},
+        {{}, {Key::right, Key::right, Key::right}, {4, 0}},
+        {walled, {Key::left}, {2, 0}},
+        {walled, {Key::right}, {2, 0}},
+        {walled, {Key::down, Key::down, Key::down, Key::down, Key::left, Key::right}, {2, 4}}}) {
+    resumeWith(save);
+    const rules::Board settled = cells();
+    for (const Key step : steps) tap(key(step));
+    EXPECT_EQ(top(), expected);
+    EXPECT_EQ(falling().numbers(), (TileColumn::Numbers{1, 2, 3}));
+    waitUntil([&] { return !cells().isEmpty({expected.column, 18}); });
+    EXPECT_EQ((std::array{numberAt({expected.column, 16}), numberAt({expected.column, 17}),
+                          numberAt({expected.column, 18})}),
+              (std::array{1, 2, 3}));
+    for (const GridPoint cell : settled.points()) {
+      if (cell.column != expected.column) {
+        EXPECT_EQ(cells()[cell], settled[cell]);
+      }
+    }
+  }
+}
+
+TEST_F(ColumnsGames, AColumnThatEnteredOverTilesIsNotRotated) {
+  Save save = stackFrom(2);
+  save.tiles[{0, 18}] = 9;
+  resumeWith(save);
+  tapOn("delete");
+  tapCell({0, 18});
+  settle();
+  swipe({{0, -40}});
+  EXPECT_EQ(falling().numbers(), (TileColumn::Numbers{1, 2, 3}));
+  swipe({{-34, 0}});
+  EXPECT_EQ(top(), (GridPoint{1, 0})) << "a step aside into room is still taken";
+}
+
 TEST_F(ColumnsGames, TheFallQuickensFourTimesAtMost) {
   for (const auto& [stored, next] :
        {std::pair{0.5, 0.49}, {0.47, 0.46}, {0.46, 0.46}, {0.47 - 0.01, 0.46}, {0.0, 0.49}}) {

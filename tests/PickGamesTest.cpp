@@ -22,7 +22,8 @@ TEST_F(TapGames, MergeRaisesTheTouchedTileAndALoneTileDoesNothing) {
   EXPECT_NEAR(settle(), 0.2 + 0.08 + 0.25, frames2);
   EXPECT_EQ(numberAt({2, 3}), 7);
   EXPECT_EQ(numberAt({2, 2}), above);
-  EXPECT_LE(numberAt({2, 0}), 6);
+  const int refill = numberAt({2, 0});
+  EXPECT_TRUE(1 <= refill && refill <= 6) << refill;
   EXPECT_EQ(score(), 12);
   EXPECT_EQ(audio.count(Sounds::shortBeep), 1);
 }

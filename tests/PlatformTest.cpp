@@ -108,6 +108,24 @@ TEST(Platform, ALeaderboardKeepsItsSoundEntriesAmongDamagedOnes) {
             (std::vector<double>{300, 1000, 100, 3000, 10}));
 }
 
+TEST(Platform, ALeaderboardKeepsTheTenBestScores) {
+  MemoryDocument document;
+  JsonStore scores(document);
+  engine::Stage stage(1080, 1920, sharedTypesetter());
+  LocalGameServices services(stage, scores);
+  const auto kept = [&] {
+    std::vector<double> best;
+    const std::vector<double> board = scores.numbers("board").value();
+    for (std::size_t i = 0; i < board.size(); i += 2) best.push_back(board[i]);
+    return best;
+  };
+  for (int score = 10; score <= 100; score += 10) services.submitScore("board", score);
+  services.submitScore("board", 5);
+  EXPECT_EQ(kept(), (std::vector<double>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
+  services.submitScore("board", 55);
+  EXPECT_EQ(kept(), (std::vector<double>{100, 90, 80, 70, 60, 55, 50, 40, 30, 20}));
+}
+
 class Files : public testing::Test {
  protected:
   Files() { fs::create_directories(folder); }

@@ -2,8 +2,10 @@
 #include "engine/toolkit/ScrollContainer.h"
 #include "screens/MainScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/OtherGames.h"
 #include "tests/support/AppTest.h"
 #include "uiObjects/GameTitleLabel.h"
+#include "uiObjects/PopUp.h"
 #include "uiObjects/RateBox.h"
 #include "uiObjects/TileButton.h"
 
@@ -19,6 +21,23 @@ class Shell : public AppTest {
   void setLanguage(int language) {
     setStored("language", 1.0 * language);
     launch();
+  }
+
+  /// The coloured box on which a leaderboard's rows stand.
+  engine::DisplayObject& leaderboardBox() {
+    for (auto* each : shown<engine::DisplayObject>(&the<platform::LeaderboardSheet>())) {
+      if (each->color == Main::_tileButtonColor) return *each;
+    }
+    throw std::runtime_error("the leaderboard has no box");
+  }
+
+  /// Whether all of `object` lies on the leaderboard's box.
+  bool isWithinBox(const engine::DisplayObject& object) {
+    const engine::DisplayObject& box = leaderboardBox();
+    const auto corner = [&](double x, double y) { return box.globalToLocal(object.localToGlobal({x, y})); };
+    return std::ranges::all_of(std::array{corner(0, 0), corner(object.width, 0), corner(0, object.height),
+                                          corner(object.width, object.height)},
+                               [&](Point point) { return box.box().contains(point); });
   }
 };
 
@@ -211,9 +230,12 @@ TEST_F(Shell, LinksOpenInTheBrowserAndLeaveTheScreenAlone) {
   tapText("More games");
   EXPECT_EQ(the<PagedList>().pageCount(), 2);
   tap(*the<PagedList>().children()[0]->hitTest({900, 300}));
+  EXPECT_TRUE(shows<OtherGames>());
   open("hexDragClear");
   tapOn("instructions");
   tapOn("youtube");
+  wait(1);
+  EXPECT_TRUE(shows<PopUp>());
   EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://store.example.org/apps/org.example.tessaloo",
                                                       "https://store.example.org/apps/org.example.words",
                                                       "https://videos.example.org/tessaloo/drag-clear"}));
@@ -242,7 +264,8 @@ TEST_F(Shell, TheRatingPromptComesAfterHalfAnHourUntilItIsAnsweredForGood) {
     tapText(answer);
     wait(0.2);
     EXPECT_FALSE(asksAfter(9999));
-    EXPECT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened,
+              std::vector<std::string>{"https://store.example.org/apps/org.example.tessaloo"});
   }
 }
 
@@ -294,7 +317,28 @@ TEST_F(Shell, ANewBestReachesItsLeaderboardWhichTakesAllInput) {
   EXPECT_TRUE(shows<GameScreen>());
 }
 
-TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesByItsCross) {
+TEST_F(Shell, TheLeaderboardShowsItsTenBestScoresWithinItsBox) {
+  for (int score = 10; score <= 110; score += 10) resume("hexShootMerge", {.score = 1.0 * score});
+  tapOn("home");  // A best is posted as its game is left.
+  for (const Device device : {Device{}, Device{1920, 1080}, Device{480, 800, 240}}) {
+    launch(device);
+    open("hexShootMerge");
+    tapOn("highscore");
+    const auto labels = shown<engine::Label>(&the<platform::LeaderboardSheet>());
+    std::vector<std::string> ranks;
+    std::vector<std::string> scores;
+    for (std::size_t row = 1; row + 1 < labels.size(); row += 3) {
+      ranks.push_back(labels[row]->text());
+      scores.push_back(labels[row + 1]->text());
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(scores,
+              (std::vector<std::string>{"110", "100", "90", "80", "70", "60", "50", "40", "30", "20"}));
+    EXPECT_TRUE(std::ranges::all_of(labels, [&](const engine::Label* each) { return isWithinBox(*each); }));
+  }
+}
+
+TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndClosesAtAnyTouch) {
   // The direction in which a text runs on the stage.
   const auto across = [](const engine::DisplayObject& object) {
     return object.localToGlobal({1, 0}) - object.localToGlobal({0, 0});
@@ -312,7 +356,12 @@ TEST_F(Shell, TheLeaderboardNamesItsGameInThePlayersLanguageStandsWithTheAppAndC
     EXPECT_NEAR(across(*labels.front()).x, across(the<GameTitleLabel>()).x, 1e-9);
     EXPECT_NEAR(across(*labels.front()).y, across(the<GameTitleLabel>()).y, 1e-9);
 
-    tapOn("close");
+    // The cross sits on the box's top corner, as on the app's other boxes; but a touch anywhere closes.
+    const engine::DisplayObject& box = leaderboardBox();
+    const Point cross = box.globalToLocal(centreOf(named("close")));
+    EXPECT_NEAR(cross.y, 0, 1e-6);
+    EXPECT_NEAR(std::min(std::abs(cross.x), std::abs(cross.x - box.width)), 0, 1e-6);
+    tapText("—");
     EXPECT_FALSE(shows<platform::LeaderboardSheet>());
   }
 }

@@ -159,6 +159,32 @@ TEST_F(AttackGames, TheSixthMissBringsARowOfBadHexagons) {
   EXPECT_EQ(audio.count(Sounds::attackSound), 1);
 }
 
+TEST_F(AttackGames, EveryShotAddsABarAndEveryGroupTakesOneOff) {
+  // A shot of 2 into column 4 takes no group, the pair of 2s, or the 2s and then the 3s above them.
+  const std::map<GridPoint, int> pair = tilesOf({{4, 0}, {4, 1}}, 2);
+  std::map<GridPoint, int> twoGroups = tilesOf({{4, 0}, {4, 1}}, 3);
+  twoGroups.merge(tilesOf({{4, 2}, {4, 3}}, 2));
+  for (const auto& [tiles, before, after] : {std::tuple{std::map<GridPoint, int>{}, 3.0, "4/0"},
+                                             {pair, 3.0, "3/1"},
+                                             {twoGroups, 3.0, "2/2"},
+                                             {twoGroups, 0.0, "0/2"}}) {
+    resumeWith("hexMergeTime", {2}, {.tiles = tiles, .keys = {{"NoMatches", before}}});
+    shootInto(4);
+    EXPECT_EQ(meters(), after);
+  }
+}
+
+TEST_F(AttackGames, AGroupPutsTheNextAttackOffByAShot) {
+  resumeWith("hexMergeTime", {2, 1}, {.tiles = tilesOf({{4, 0}, {4, 1}}, 2), .keys = {{"NoMatches", 5.0}}});
+  shootInto(4);
+  EXPECT_EQ(meters(), "5/1");
+  EXPECT_EQ(audio.count(Sounds::attackSound), 0);
+  EXPECT_EQ(numberAt({4, 0}), 3);
+  shootInto(0);
+  EXPECT_EQ(audio.count(Sounds::attackSound), 1);
+  EXPECT_LT(numberAt({6, 0}), 0) << "a row of bad hexagons";
+}
+
 TEST_F(AttackGames, TheThirdSuccessiveGroupTakesTheTopRowIfABadHexagonIsThere) {
   for (const int corner : {-5, 30}) {
     Save save{.tiles = {{{0, 0}, corner}, {{0, 1}, 31}, {{4, 0}, 2}, {{4, 1}, 2}},
