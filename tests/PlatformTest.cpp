@@ -263,19 +263,24 @@ TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
 
 TEST_F(Files, ASetAsideIsOneLineThatNamesTheStoreAndMakesOneCopyOfTheDamage) {
   std::ofstream(path) << "{\"a\": 1";
-  const auto open = [&] {
-    AtomicFile file(path);
-    const JsonStore store(file);
-  };
-  for (int start = 0; start < 2; ++start) {
-    const std::vector<std::string> said = linesSaidBy(open);
-    ASSERT_EQ(said.size(), 1);
+  // The first start cannot store what it rescued, so the next one finds the same damage.
+  const FileCalls fullDisk{.rename = [](const char* /*from*/, const char* /*to*/) {
+    errno = ENOSPC;
+    return -1;
+  }};
+  for (const bool isDiskFull : {true, false}) {
+    const std::vector<std::string> said = linesSaidBy([&] {
+      AtomicFile file(path, isDiskFull ? fullDisk : FileCalls{});
+      const JsonStore store(file);
+    });
+    ASSERT_EQ(said.size(), isDiskFull ? 2 : 1) << "the second line says that the rescue is not stored";
     EXPECT_NE(said[0].find(path.string() + " is damaged (its text is broken); a copy is kept as " +
                            path.string() + ".damaged, and what is legible in it is saved in its place"),
               std::string::npos)
         << said[0];
   }
   EXPECT_FALSE(fs::exists(folder / "store.json.damaged-2"));
+  EXPECT_EQ(AtomicFile(path).read(), "{}\n") << "with nothing legible, an empty store takes its place";
 }
 
 TEST_F(Files, TheDraftIsAlwaysANewFileAndAFailureNamesIt) {

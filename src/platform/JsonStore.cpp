@@ -101,7 +101,8 @@ JsonStore::JsonStore(Document& document, Rescue rescue)
                                       : "its text is broken");
   if (!rescue.numbersEndingIn.empty()) rescueNumbers(*text, rescue.numbersEndingIn);
   if (rescue.numberLists) rescueLists(*text);
-  // Until this is stored, the damaged text stays where it is.
+  // Until this is stored, even with nothing rescued, the damaged text stays where it is.
+  _changed = true;
   flush();
 }
 
