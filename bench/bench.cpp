@@ -151,20 +151,28 @@ void measureGrowth(TestApp& app) {
   }
 }
 
-/// Damaged stores made to slow the rescue of best scores down, each opened as the app opens its store.
+/// Damaged stores made to slow the rescue down, each opened as the app opens the file it could be: the
+/// store, which rescues best scores, or the leaderboards, which rescue lists.
 void measureDamagedStores() {
   constexpr std::size_t size = 1 << 20;
-  const std::vector<std::pair<const char*, std::string>> patterns{
-      {"keys alone", R"("aTopScore" )"},
-      {"keys before one brace", R"("aTopScore" )"},
-      {"keys and colons", R"("aTopScore":)"},
-      {"keys and numbers", R"({"aTopScore":1,)"},
+  constexpr platform::Rescue store{.numbersEndingIn = Tessaloo::bestScoreSuffix};
+  constexpr platform::Rescue leaderboards{.numberLists = true};
+  struct Pattern {
+    const char* name;
+    std::string piece;
+    platform::Rescue rescue;
+  };
+  const std::vector<Pattern> patterns{
+      {"keys alone", R"("aTopScore" )", store},         {"keys before one brace", R"("aTopScore" )", store},
+      {"keys and colons", R"("aTopScore":)", store},    {"keys and numbers", R"({"aTopScore":1,)", store},
+      {"brackets alone", "[ ", leaderboards},           {"keys and brackets", R"("a":[)", leaderboards},
+      {"keys and lists", R"("a":[1,2,)", leaderboards},
   };
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tessaloo-bench-" + std::to_string(::getpid()));
   double slowest = 0;
   const char* slowestName = "";
-  for (const auto& [name, piece] : patterns) {
+  for (const auto& [name, piece, rescue] : patterns) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string text;
@@ -173,7 +181,7 @@ void measureDamagedStores() {
     tools::writeFile(folder / "store.json", text);
     const double time = millisecondsOf([&] {
       platform::AtomicFile file(folder / "store.json");
-      const platform::JsonStore store(file, {.numbersEndingIn = Tessaloo::bestScoreSuffix});
+      const platform::JsonStore opened(file, rescue);
     });
     if (time > slowest) std::tie(slowest, slowestName) = std::tuple(time, name);
   }
