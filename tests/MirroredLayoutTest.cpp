@@ -66,6 +66,15 @@ bool runsInwardFrom(Side side, const std::vector<Rect>& boxes) {
   return true;
 }
 
+/// Whether the boxes stand one step apart from each other.
+bool isEvenlySpaced(const std::vector<Rect>& boxes) {
+  for (std::size_t i = 2; i < boxes.size(); ++i) {
+    const double step = boxes[i].x - boxes[i - 1].x;
+    if (std::abs(step - (boxes[1].x - boxes[0].x)) > 0.5) return false;
+  }
+  return true;
+}
+
 /// The way a one-line text hugs its box, as a reader sees it.
 HAlign alignmentOf(const engine::Label& label) {
   const Rect ink = label.inkBounds();
@@ -101,9 +110,10 @@ class Mirrored : public AppTest, public testing::WithParamInterface<Mode> {
   Rect boundsOf(std::string_view name) { return ::boundsOf(named(name)); }
   engine::Label& labelOf(const Translations& text) { return label(Main::text(text)); }
 
-  /// Whether `box` stands next to the `side` edge of the stage, nearer to it than its own width.
+  /// Whether `box` stands on the stage next to its `side` edge, nearer to it than its own width.
   bool isAtEdge(Side side, const Rect& box) {
-    return side == Side::left ? box.x < box.width : stage().width - box.right() < box.width;
+    const double gap = side == Side::left ? box.x : stage().width - box.right();
+    return gap >= 0 && gap < box.width;
   }
 
   Rect boardBounds() {
@@ -153,14 +163,23 @@ TEST_P(Mirrored, TheOptionsMirrorTheirHeaderForTheHandAndTheirSwitchesForTheLang
   EXPECT_TRUE(isAtEdge(homeSide(), boundsOf("home")));
   EXPECT_FALSE(overlap(::boundsOf(labelOf(TransLang::_optionsScreen_title)), boundsOf("home")));
 
+  const auto handButton = [&](const Translations& hand) -> TileButton& {
+    return dynamic_cast<TileButton&>(*labelOf(hand).parent());
+  };
   const auto isLit = [&](const Translations& hand) {
-    const auto& button = dynamic_cast<TileButton&>(*labelOf(hand).parent());
-    return button.children().at(0)->color == Main::_tileButtonColor;
+    return handButton(hand).children().at(0)->color == Main::_tileButtonColor;
   };
   EXPECT_EQ(isLit(TransLang::_options_leftHand_button), mode().isLeftHand);
   EXPECT_EQ(isLit(TransLang::_options_rightHand_button), !mode().isLeftHand);
 
-  // Each title reads from the line's start, and its switch ends the line.
+  // Each title reads from the line's start, and its switch ends the line; both stand a quarter tile
+  // inside the outer edges of the hand buttons above.
+  const Rect left = ::boundsOf(handButton(TransLang::_options_leftHand_button));
+  const Rect right = ::boundsOf(handButton(TransLang::_options_rightHand_button));
+  const Rect hands{left.x, left.y, right.right() - left.x, left.height};
+  const auto inset = [&](const Rect& box, Side side) {
+    return std::abs(edgeOf(box, side) - edgeOf(hands, side));
+  };
   for (const auto& [control, title] :
        {std::pair<const char*, const Translations*>{"soundon", &TransLang::_options_sound_message},
         {"_gamepad", &TransLang::_options_game_pad},
@@ -169,6 +188,8 @@ TEST_P(Mirrored, TheOptionsMirrorTheirHeaderForTheHandAndTheirSwitchesForTheLang
     const engine::Label& line = labelOf(*title);
     EXPECT_EQ(alignmentOf(line), alignTo(readingStart()));
     EXPECT_TRUE(standsOn(opposite(readingStart()), boundsOf(control), inkOf(line)));
+    EXPECT_NEAR(inset(inkOf(line), readingStart()), Main::_tileQuartSize, 3);
+    EXPECT_NEAR(inset(boundsOf(control), opposite(readingStart())), Main::_tileQuartSize, 1);
   }
 }
 
@@ -192,6 +213,7 @@ TEST_P(Mirrored, EveryHeaderRunsFromTheHomeButtonAndKeepsTheScoreAtTheOtherEnd) 
     const std::vector<Rect> row = boxesOf({"home", "save", "info", "delete", "star"});
     EXPECT_TRUE(isAtEdge(homeSide(), row.front()));
     EXPECT_TRUE(runsInwardFrom(homeSide(), row));
+    EXPECT_TRUE(isEvenlySpaced({row.begin(), row.end() - 1})) << "the buttons but the star";
 
     const engine::Label& score = dynamic_cast<engine::Label&>(named("score"));
     EXPECT_TRUE(standsOn(opposite(homeSide()), inkOf(score), row.back()));
@@ -334,6 +356,17 @@ TEST_P(Mirrored, TheInstructionsScrollOnTheReadingEndAndTheirTextReadsFromItsSta
   EXPECT_GE(boundsOf("youtube").y, inkOf(videoLine).bottom()) << "the video button stands below its line";
   const engine::Label& description = *shown<engine::Label>(&scroller).back();
   EXPECT_EQ(description.style().hAlign, alignTo(readingStart()));
+
+  // Under the taller letters of a right-to-left line the button stands a quarter tile lower.
+  const auto buttonDrop = [&] {
+    return boundsOf("youtube").y - ::boundsOf(the<engine::ScrollContainer>()).y;
+  };
+  const double drop = buttonDrop();
+  setStored("language", 0.0);
+  launch();
+  open("hexTapMerge");
+  tapOn("instructions");
+  EXPECT_NEAR(drop - buttonDrop(), mode().isRightToLeft() ? Main::_tileQuartSize : 0, 1e-9);
 }
 
 TEST_P(Mirrored, TheLeaderboardsRowsReadRankScoreAndDateFromTheReadingStart) {
