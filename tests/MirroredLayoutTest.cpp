@@ -37,18 +37,6 @@ HAlign alignTo(Side side) { return side == Side::left ? HAlign::left : HAlign::r
 
 double edgeOf(const Rect& box, Side side) { return side == Side::left ? box.x : box.right(); }
 
-/// An object's box, or a part of it, as it stands on the stage.
-Rect onStage(const engine::DisplayObject& object, const Rect& local) {
-  const Point a = object.localToGlobal({local.x, local.y});
-  const Point b = object.localToGlobal({local.right(), local.bottom()});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-Rect boundsOf(const engine::DisplayObject& object) { return onStage(object, object.box()); }
-
-/// Where the letters of a label are drawn.
-Rect inkOf(const engine::Label& label) { return onStage(label, label.inkBounds()); }
-
 /// Whether `box` stands wholly on `side` of `other`.
 bool standsOn(Side side, const Rect& box, const Rect& other) {
   constexpr double touching = 0.5;
@@ -86,6 +74,19 @@ HAlign alignmentOf(const engine::Label& label) {
   return before < after ? HAlign::left : HAlign::right;
 }
 
+const std::array bothStages{Device{}, Device{1920, 1080}};
+
+/// The games that `isChosen` picks, each on a portrait and on a landscape stage.
+std::vector<std::pair<const GameFacts*, Device>> gamesOnBothStages(
+    const std::function<bool(const GameFacts&)>& isChosen) {
+  std::vector<std::pair<const GameFacts*, Device>> cases;
+  for (const GameFacts& game : allGames()) {
+    if (!isChosen(game)) continue;
+    for (const Device device : bothStages) cases.emplace_back(&game, device);
+  }
+  return cases;
+}
+
 class Mirrored : public AppTest, public testing::WithParamInterface<Mode> {
  public:
   static std::string nameOf(const testing::TestParamInfo<Mode>& info) { return info.param.name; }
@@ -97,7 +98,30 @@ class Mirrored : public AppTest, public testing::WithParamInterface<Mode> {
     setStored("_isLeftHand", mode().isLeftHand);
     setStored("language", 1.0 * mode().language);
     launch(device);
+    _upright = nullptr;
   }
+
+  /// From now on reads places in the portrait content that holds the home button, which a landscape
+  /// stage shows turned, until the screen changes.
+  void readUpright() { _upright = named("home").parent(); }
+
+  double frameWidth() { return _upright ? Main::_containerWidth : stage().width; }
+
+  /// A part of an object, as it stands on the stage or in the upright content.
+  Rect placeOf(const engine::DisplayObject& object, const Rect& local) {
+    const auto map = [&](Point point) {
+      const Point global = object.localToGlobal(point);
+      return _upright ? _upright->globalToLocal(global) : global;
+    };
+    const Point a = map({local.x, local.y});
+    const Point b = map({local.right(), local.bottom()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+
+  Rect boundsOf(const engine::DisplayObject& object) { return placeOf(object, object.box()); }
+
+  /// Where the letters of a label are drawn.
+  Rect inkOf(const engine::Label& label) { return placeOf(label, label.inkBounds()); }
 
   static const Mode& mode() { return GetParam(); }
 
@@ -107,19 +131,19 @@ class Mirrored : public AppTest, public testing::WithParamInterface<Mode> {
   /// Where a line of text begins.
   static Side readingStart() { return mode().isRightToLeft() ? Side::right : Side::left; }
 
-  Rect boundsOf(std::string_view name) { return ::boundsOf(named(name)); }
+  Rect boundsOf(std::string_view name) { return boundsOf(named(name)); }
   engine::Label& labelOf(const Translations& text) { return label(Main::text(text)); }
 
-  /// Whether `box` stands on the stage next to its `side` edge, nearer to it than its own width.
+  /// Whether `box` stands inside the frame next to its `side` edge, nearer to it than its own width.
   bool isAtEdge(Side side, const Rect& box) {
-    const double gap = side == Side::left ? box.x : stage().width - box.right();
+    const double gap = side == Side::left ? box.x : frameWidth() - box.right();
     return gap >= 0 && gap < box.width;
   }
 
   Rect boardBounds() {
-    Rect all = ::boundsOf(board().background(cells().points().front()));
+    Rect all = boundsOf(board().background(cells().points().front()));
     for (const GridPoint cell : cells().points()) {
-      const Rect box = ::boundsOf(board().background(cell));
+      const Rect box = boundsOf(board().background(cell));
       const double right = std::max(all.right(), box.right());
       const double bottom = std::max(all.bottom(), box.bottom());
       all.x = std::min(all.x, box.x);
@@ -136,11 +160,14 @@ class Mirrored : public AppTest, public testing::WithParamInterface<Mode> {
     for (const std::string_view name : names) boxes.push_back(boundsOf(name));
     return boxes;
   }
+
+ private:
+  const engine::DisplayObject* _upright = nullptr;
 };
 
 // A menu button at the edge and the next one inward from it, on a stage in either orientation.
 TEST_P(Mirrored, TheMenusKeepTheirButtonsOnTheHomeButtonsSide) {
-  for (const Device device : {Device{}, Device{1920, 1080}}) {
+  for (const Device device : bothStages) {
     start(device);
     SCOPED_TRACE(device.width);
     // The main menu: settings at the edge, then rate.
@@ -152,44 +179,49 @@ TEST_P(Mirrored, TheMenusKeepTheirButtonsOnTheHomeButtonsSide) {
     // The other games: home at the edge, then settings, and the title clear of both.
     EXPECT_TRUE(isAtEdge(homeSide(), boundsOf("home")));
     EXPECT_TRUE(runsInwardFrom(homeSide(), boxesOf({"home", "settings"})));
-    const Rect title = ::boundsOf(labelOf(TransLang::_otherGames_title));
+    const Rect title = boundsOf(labelOf(TransLang::_otherGames_title));
     EXPECT_FALSE(overlap(title, boundsOf("home")));
     EXPECT_FALSE(overlap(title, boundsOf("settings")));
   }
 }
 
 TEST_P(Mirrored, TheOptionsMirrorTheirHeaderForTheHandAndTheirSwitchesForTheLanguage) {
-  tapOn("settings");
-  EXPECT_TRUE(isAtEdge(homeSide(), boundsOf("home")));
-  EXPECT_FALSE(overlap(::boundsOf(labelOf(TransLang::_optionsScreen_title)), boundsOf("home")));
+  for (const Device device : bothStages) {
+    SCOPED_TRACE(device.width);
+    start(device);
+    tapOn("settings");
+    readUpright();
+    EXPECT_TRUE(isAtEdge(homeSide(), boundsOf("home")));
+    EXPECT_FALSE(overlap(boundsOf(labelOf(TransLang::_optionsScreen_title)), boundsOf("home")));
 
-  const auto handButton = [&](const Translations& hand) -> TileButton& {
-    return dynamic_cast<TileButton&>(*labelOf(hand).parent());
-  };
-  const auto isLit = [&](const Translations& hand) {
-    return handButton(hand).children().at(0)->color == Main::_tileButtonColor;
-  };
-  EXPECT_EQ(isLit(TransLang::_options_leftHand_button), mode().isLeftHand);
-  EXPECT_EQ(isLit(TransLang::_options_rightHand_button), !mode().isLeftHand);
+    const auto handButton = [&](const Translations& hand) -> TileButton& {
+      return dynamic_cast<TileButton&>(*labelOf(hand).parent());
+    };
+    const auto isLit = [&](const Translations& hand) {
+      return handButton(hand).children().at(0)->color == Main::_tileButtonColor;
+    };
+    EXPECT_EQ(isLit(TransLang::_options_leftHand_button), mode().isLeftHand);
+    EXPECT_EQ(isLit(TransLang::_options_rightHand_button), !mode().isLeftHand);
 
-  // Each title reads from the line's start, and its switch ends the line; both stand a quarter tile
-  // inside the outer edges of the hand buttons above.
-  const Rect left = ::boundsOf(handButton(TransLang::_options_leftHand_button));
-  const Rect right = ::boundsOf(handButton(TransLang::_options_rightHand_button));
-  const Rect hands{left.x, left.y, right.right() - left.x, left.height};
-  const auto inset = [&](const Rect& box, Side side) {
-    return std::abs(edgeOf(box, side) - edgeOf(hands, side));
-  };
-  for (const auto& [control, title] :
-       {std::pair<const char*, const Translations*>{"soundon", &TransLang::_options_sound_message},
-        {"_gamepad", &TransLang::_options_game_pad},
-        {"_autoSave", &TransLang::_options_auto_save}}) {
-    SCOPED_TRACE(control);
-    const engine::Label& line = labelOf(*title);
-    EXPECT_EQ(alignmentOf(line), alignTo(readingStart()));
-    EXPECT_TRUE(standsOn(opposite(readingStart()), boundsOf(control), inkOf(line)));
-    EXPECT_NEAR(inset(inkOf(line), readingStart()), Main::_tileQuartSize, 3);
-    EXPECT_NEAR(inset(boundsOf(control), opposite(readingStart())), Main::_tileQuartSize, 1);
+    // Each title reads from the line's start, and its switch ends the line; both stand a quarter tile
+    // inside the outer edges of the hand buttons above.
+    const Rect left = boundsOf(handButton(TransLang::_options_leftHand_button));
+    const Rect right = boundsOf(handButton(TransLang::_options_rightHand_button));
+    const Rect hands{left.x, left.y, right.right() - left.x, left.height};
+    const auto inset = [&](const Rect& box, Side side) {
+      return std::abs(edgeOf(box, side) - edgeOf(hands, side));
+    };
+    for (const auto& [control, title] :
+         {std::pair<const char*, const Translations*>{"soundon", &TransLang::_options_sound_message},
+          {"_gamepad", &TransLang::_options_game_pad},
+          {"_autoSave", &TransLang::_options_auto_save}}) {
+      SCOPED_TRACE(control);
+      const engine::Label& line = labelOf(*title);
+      EXPECT_EQ(alignmentOf(line), alignTo(readingStart()));
+      EXPECT_TRUE(standsOn(opposite(readingStart()), boundsOf(control), inkOf(line)));
+      EXPECT_NEAR(inset(inkOf(line), readingStart()), Main::_tileQuartSize, 3);
+      EXPECT_NEAR(inset(boundsOf(control), opposite(readingStart())), Main::_tileQuartSize, 1);
+    }
   }
 }
 
@@ -200,16 +232,19 @@ TEST_P(Mirrored, OnlyArabicTurnsTheRatingPromptsButtonsAround) {
   std::vector<Rect> fromTheLeft;
   for (const Translations* answer :
        {&TransLang::_rateBox_rateTile, &TransLang::_rateBox_noTile, &TransLang::_rateBox_notShowAgainTile}) {
-    fromTheLeft.push_back(::boundsOf(*labelOf(*answer).parent()));
+    fromTheLeft.push_back(boundsOf(*labelOf(*answer).parent()));
   }
   EXPECT_TRUE(runsInwardFrom(mode().language == Main::arabic ? Side::right : Side::left, fromTheLeft));
 }
 
 TEST_P(Mirrored, EveryHeaderRunsFromTheHomeButtonAndKeepsTheScoreAtTheOtherEnd) {
-  for (const GameFacts& game : allGames()) {
-    if (game.family == Family::columns || game.merges() != game.is2048()) continue;  // Some of each family.
-    SCOPED_TRACE(game.prefix);
-    play(game.prefix);
+  for (const auto& [game, device] : gamesOnBothStages([](const GameFacts& each) {
+         return each.family != Family::columns && each.merges() == each.is2048();  // Some of each family.
+       })) {
+    SCOPED_TRACE(game->prefix + " " + std::to_string(device.width));
+    start(device);
+    play(game->prefix);
+    readUpright();
     const std::vector<Rect> row = boxesOf({"home", "save", "info", "delete", "star"});
     EXPECT_TRUE(isAtEdge(homeSide(), row.front()));
     EXPECT_TRUE(runsInwardFrom(homeSide(), row));
@@ -221,7 +256,8 @@ TEST_P(Mirrored, EveryHeaderRunsFromTheHomeButtonAndKeepsTheScoreAtTheOtherEnd) 
   }
 }
 
-// Under automatic saving the save button goes, and the buttons after it close up toward the home button.
+// Under automatic saving the save button goes, and the buttons after it close up toward the home button:
+// each takes the place that the second one named had before.
 TEST_P(Mirrored, AutomaticSavingClosesTheHeaderUpTowardTheHomeButton) {
   for (const auto& [prefix, shifted] :
        {std::pair<const char*, std::vector<std::pair<const char*, const char*>>>{
@@ -243,19 +279,21 @@ TEST_P(Mirrored, AutomaticSavingClosesTheHeaderUpTowardTheHomeButton) {
 }
 
 TEST_P(Mirrored, AColumnsGameKeepsItsWholeSideColumnOnTheHomeButtonsSideOfTheBoard) {
-  for (const GameFacts& game : allGames()) {
-    if (game.family != Family::columns) continue;
-    SCOPED_TRACE(game.prefix);
-    resume(game.prefix, {});  // A game under way, which can be saved by hand.
+  for (const auto& [game, device] :
+       gamesOnBothStages([](const GameFacts& each) { return each.family == Family::columns; })) {
+    SCOPED_TRACE(game->prefix + " " + std::to_string(device.width));
+    start(device);
+    resume(game->prefix, {});  // A game under way, which can be saved by hand.
+    readUpright();
     const Rect grid = boardBounds();
     EXPECT_GE(grid.x, 0);
-    EXPECT_LE(grid.right(), stage().width);
+    EXPECT_LE(grid.right(), frameWidth());
 
     std::vector<std::pair<std::string, Rect>> side;
     for (const char* name : {"home", "pause", "info", "save", "delete", "star", "stars", "next", "score"})
       side.emplace_back(name, boundsOf(name));
     for (const Joystick::Key key : {Joystick::Key::rotate, Joystick::Key::left, Joystick::Key::down})
-      side.emplace_back("joystick", ::boundsOf(the<Joystick>().button(key)));
+      side.emplace_back("joystick", boundsOf(the<Joystick>().button(key)));
     for (const auto& [name, box] : side) EXPECT_TRUE(standsOn(homeSide(), box, grid)) << name;
 
     // Two rows of buttons, each from the edge inward.
@@ -276,18 +314,18 @@ TEST_P(Mirrored, TheNumbersToLayStartAtTheReadingStartBehindAPointerThatFacesThe
     const Rect grid = boardBounds();
     std::vector<Rect> row;  // In the order in which the numbers are laid.
     for (const auto& view : the<TargetRow>().children()) {
-      if (dynamic_cast<TileHexagon*>(view.get())) row.push_back(::boundsOf(*view));
+      if (dynamic_cast<TileHexagon*>(view.get())) row.push_back(boundsOf(*view));
     }
-    const Side start = readingStart();
-    EXPECT_NEAR(edgeOf(row.front(), start), edgeOf(grid, start), 1);
-    EXPECT_TRUE(runsInwardFrom(start, row));
+    const Side lineStart = readingStart();
+    EXPECT_NEAR(edgeOf(row.front(), lineStart), edgeOf(grid, lineStart), 1);
+    EXPECT_TRUE(runsInwardFrom(lineStart, row));
 
     const auto& pointer = the<NGon>();
     const Point centre = pointer.localToGlobal({0, 0});
     const Point tip = pointer.localToGlobal(pointer.vertices().at(0));
-    EXPECT_TRUE(standsOn(start, {centre.x, centre.y, 0, 0}, row.front()));
+    EXPECT_TRUE(standsOn(lineStart, {centre.x, centre.y, 0, 0}, row.front()));
     EXPECT_NEAR(tip.y, centre.y, 1e-9);
-    EXPECT_EQ(tip.x > centre.x, start == Side::left) << "it points at the row";
+    EXPECT_EQ(tip.x > centre.x, lineStart == Side::left) << "it points at the row";
   }
 }
 
@@ -296,7 +334,7 @@ TEST_P(Mirrored, TheInfoBoxReadsFromTheTitlesToTheirValues) {
   tapOn("info");
   const auto& box = the<InfoBox>();
   std::vector<engine::Image*> images = shown<engine::Image>(&box);
-  const Rect panel = ::boundsOf(**std::ranges::max_element(images, {}, &engine::Image::width));
+  const Rect panel = boundsOf(**std::ranges::max_element(images, {}, &engine::Image::width));
   const double quarter = Main::_tileQuartSize;
 
   const std::vector<TextLabel*> titles = shown<TextLabel>(&box);
@@ -309,7 +347,7 @@ TEST_P(Mirrored, TheInfoBoxReadsFromTheTitlesToTheirValues) {
   }
   for (const NumbersLabel* value : values) {
     const auto title = std::ranges::find_if(titles, [&](const TextLabel* each) {
-      return std::abs(::boundsOf(*each).center().y - ::boundsOf(*value).center().y) < 1;
+      return std::abs(boundsOf(*each).center().y - boundsOf(*value).center().y) < 1;
     });
     ASSERT_NE(title, titles.end());
     EXPECT_TRUE(standsOn(opposite(readingStart()), inkOf(*value), inkOf(**title))) << (*title)->text();
@@ -347,8 +385,8 @@ TEST_P(Mirrored, TheInstructionsScrollOnTheReadingEndAndTheirTextReadsFromItsSta
   }
   ASSERT_FALSE(barX.empty());
   const auto [left, right] = std::ranges::minmax(barX);
-  const Rect bar = onStage(scroller, {left, 0, right - left, 1});
-  const Rect window = ::boundsOf(scroller);
+  const Rect bar = placeOf(scroller, {left, 0, right - left, 1});
+  const Rect window = boundsOf(scroller);
   EXPECT_NEAR(edgeOf(bar, opposite(readingStart())), edgeOf(window, opposite(readingStart())), 1);
   EXPECT_LT(bar.width, window.width / 10);
 
@@ -358,9 +396,7 @@ TEST_P(Mirrored, TheInstructionsScrollOnTheReadingEndAndTheirTextReadsFromItsSta
   EXPECT_EQ(description.style().hAlign, alignTo(readingStart()));
 
   // Under the taller letters of a right-to-left line the button stands a quarter tile lower.
-  const auto buttonDrop = [&] {
-    return boundsOf("youtube").y - ::boundsOf(the<engine::ScrollContainer>()).y;
-  };
+  const auto buttonDrop = [&] { return boundsOf("youtube").y - boundsOf(the<engine::ScrollContainer>()).y; };
   const double drop = buttonDrop();
   setStored("language", 0.0);
   launch();
