@@ -3,7 +3,9 @@
 #include "engine/toolkit/ScrollContainer.h"
 #include "screens/slide/TargetRow.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Player.h"
 #include "uiObjects/BonusLabel.h"
+#include "uiObjects/Explosion.h"
 #include "uiObjects/InfoBox.h"
 #include "uiObjects/Joystick.h"
 #include "uiObjects/NumbersLabel.h"
@@ -207,6 +209,7 @@ TEST_P(Mirrored, TheOptionsMirrorTheirHeaderForTheHandAndTheirSwitchesForTheLang
     // inside the outer edges of the hand buttons above.
     const Rect left = boundsOf(handButton(TransLang::_options_leftHand_button));
     const Rect right = boundsOf(handButton(TransLang::_options_rightHand_button));
+    EXPECT_TRUE(standsOn(Side::left, left, right)) << "the left hand's button stays on the left";
     const Rect hands{left.x, left.y, right.right() - left.x, left.height};
     const auto inset = [&](const Rect& box, Side side) {
       return std::abs(edgeOf(box, side) - edgeOf(hands, side));
@@ -305,6 +308,14 @@ TEST_P(Mirrored, AColumnsGameKeepsItsWholeSideColumnOnTheHomeButtonsSideOfTheBoa
     tapOn("save");
     EXPECT_NEAR(inkOf(the<BonusLabel>()).center().x, grid.center().x, 2);
   }
+}
+
+TEST_P(Mirrored, AColumnsWinBurstsOverTheBoard) {
+  Save save{.tiles = {{{3, 18}, 88}}, .moves = 3519};
+  resume("hexColumns2048", save);
+  Player(*this, 1).move();
+  waitUntil([&] { return shows<Explosion>(); });
+  EXPECT_NEAR(the<Explosion>().localToGlobal({0, 0}).x, boardBounds().center().x, 1);
 }
 
 TEST_P(Mirrored, TheNumbersToLayStartAtTheReadingStartBehindAPointerThatFacesThem) {
