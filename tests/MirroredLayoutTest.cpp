@@ -11,7 +11,6 @@
 #include "uiObjects/NumbersLabel.h"
 #include "uiObjects/OverScoreHeader.h"
 #include "uiObjects/PopUp.h"
-#include "uiObjects/RateBox.h"
 #include "uiObjects/TextLabel.h"
 #include "uiObjects/TileButton.h"
 
