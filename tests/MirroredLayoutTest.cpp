@@ -30,6 +30,9 @@ struct Mode {
   bool isRightToLeft() const { return Main::isRightToLeft(language); }
 };
 
+/// Names the mode in the message of a failure.
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
 enum class Side { left, right };
 
 Side opposite(Side side) { return side == Side::left ? Side::right : Side::left; }
