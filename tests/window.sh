@@ -47,21 +47,20 @@ enter_game() { # <x of the overlay's button>
 }
 
 windows() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Tessaloo".*/\1/p' | sort; }
+# Whether a window named as the program's has come since `before` was taken; `box` is then that window.
+shows_new_box() {
+  box=$(comm -13 <(echo "$before") <(windows) | head -n 1)
+  [ -n "$box" ]
+}
 
 # The program must stop with one line on standard error and, where it has a display, the same words in a
 # message box, which is closed here as a player would close it.
 refuses() { # <expected words> <environment>...
-  local before box=""
   before=$(windows)
   env "${@:2}" "$program" 2>"$XDG_DATA_HOME/errors" &
   local refusing=$!
   if env "${@:2}" sh -c '[ -n "${DISPLAY:-}" ]'; then
-    for _ in $(seq 300); do
-      box=$(comm -13 <(echo "$before") <(windows) | head -n 1)
-      if [ -n "$box" ]; then break; fi
-      sleep 0.1
-    done
-    [ -n "$box" ] || fail "no message box for ${*:2}"
+    eventually shows_new_box
     xdotool windowfocus --sync "$box" key Return
   fi
   if wait "$refusing"; then fail "it started with ${*:2}"; fi
