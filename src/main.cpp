@@ -11,6 +11,7 @@
 #include "platform/PangoTypesetter.h"
 #include "platform/Report.h"
 #include "platform/SdlAudio.h"
+#include "platform/StandardStreams.h"
 #include "platform/SystemBrowser.h"
 
 namespace {
@@ -44,6 +45,7 @@ void run() {
 }  // namespace
 
 int main() {
+  platform::openClosedStandardStreams();
   try {
     run();
     return EXIT_SUCCESS;

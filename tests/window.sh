@@ -111,3 +111,32 @@ kill -0 $running 2>/dev/null || fail "a hang-up ended it, though hang-ups were t
 shows_menu || fail "the menu is gone after an ignored hang-up"
 kill -TERM $running
 wait $running || fail "the program did not quit cleanly"
+
+echo "Started with closed standard streams, it opens them on /dev/null before any file of its own"
+for closed in "0 1" 2; do
+  start sh -c "exec \"\$0\" $(printf '%s>&- ' $closed)"
+  for stream in $closed; do
+    opened=$(readlink "/proc/$running/fd/$stream")
+    [ "$opened" = /dev/null ] || fail "standard stream $stream, closed at start, is $opened"
+  done
+  kill -TERM $running
+  wait $running || fail "the program did not quit cleanly with $closed closed"
+done
+
+echo "Resumed on a display of its own, one more shot, saved when that display goes away"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_DATA_HOME/display" 2>/dev/null &
+server=$!
+eventually test -s "$XDG_DATA_HOME/display"
+shared_display=$DISPLAY
+own_display=:$(cat "$XDG_DATA_HOME/display")
+export DISPLAY=$own_display
+start 2>"$XDG_DATA_HOME/errors"
+enter_game 288
+click 100 400
+sleep 1
+kill -TERM $server
+if wait $running; then fail "the program ended well though its display went away"; fi
+export DISPLAY=$shared_display
+stored '"hexShootMergeTotalMoves":4[,}]' || fail "the game was not saved when the display went away"
+[ "$(grep -c '' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line when the display went away"
+grep "the connection to the display $own_display is lost" "$XDG_DATA_HOME/errors" || fail "no word of the lost display"

@@ -1,6 +1,7 @@
 #include "platform/EventLoop.h"
 
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 namespace platform {
@@ -44,9 +45,14 @@ void EventLoop::run() {
     _stage.advance(Seconds(now - std::exchange(lastStep, now)).count());
     nextFrame = now - nextFrame < frameTime ? nextFrame + frameTime : now + frameTime;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      if (!handle(event)) return;
+      if (!handle(event)) return endRun();
     }
   }
+}
+
+void EventLoop::endRun() const {
+  if (const std::optional<std::string> display = _window.lostDisplay())
+    throw std::runtime_error("the connection to the display " + *display + " is lost");
 }
 
 void EventLoop::waitForWork(Time nextFrame) const {

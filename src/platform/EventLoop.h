@@ -12,7 +12,8 @@ class EventLoop {
  public:
   EventLoop(Window& window, engine::Stage& stage) : _window(window), _stage(stage) {}
 
-  /// Returns when the user quits.
+  /// Returns when the user quits. Throws `std::runtime_error` when the display has gone, once the app
+  /// has ended as it ends on a quit.
   void run();
 
   /// Passes one event on. Returns false when it asks to quit.
@@ -22,6 +23,7 @@ class EventLoop {
   using Time = std::chrono::steady_clock::time_point;
 
   void waitForWork(Time nextFrame) const;
+  void endRun() const;
   bool handleKey(const SDL_KeyboardEvent& key);
   void handleWindow(const SDL_WindowEvent& event);
   void handleFinger(const SDL_TouchFingerEvent& finger, engine::TouchPhase phase);

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -70,6 +71,16 @@ Window::Window(const char* title, const ScreenSetting& setting, Document* shader
   float density = 0;
   const bool isKnown = SDL_GetDisplayDPI(0, &density, nullptr, nullptr) == 0 && density > 0;
   _screen.density = static_cast<int>(std::lround(isKnown ? density : usualDensity));
+}
+
+Window::~Window() {
+  if (!lostDisplay()) return;
+  // Closing what is left of a lost display's connections would only make them fail again, and Xlib
+  // ends a program whose connection fails. The program is ending, and the system takes them back.
+  _renderer.reset();
+  std::ignore = _context.release();
+  std::ignore = _window.release();
+  _video.isToClose = false;
 }
 
 void Window::setIcon(const engine::TextureRegion& picture) {

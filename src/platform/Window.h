@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Stage.h"
+#include "platform/DisplayWatch.h"
 #include "platform/GlRenderer.h"
 #include "platform/Owned.h"
 #include "platform/ScreenSetting.h"
@@ -17,6 +18,9 @@ class Window {
   /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2. `shaderCache`, if given, must
   /// outlive the window.
   Window(const char* title, const ScreenSetting& setting, Document* shaderCache = nullptr);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   /// The setting, with the display's own values filled in when it is native.
   const ScreenSetting& screen() const { return _screen; }
@@ -49,18 +53,25 @@ class Window {
 
   const GlRenderer& renderer() const { return *_renderer; }
 
+  /// The name of the display once its connection has gone; nothing while it holds.
+  std::optional<std::string> lostDisplay() const { return _displayWatch.lostDisplay(); }
+
  private:
   struct Video {
     Video();
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
+    ~Video() {
+      if (isToClose) SDL_Quit();
+    }
+    bool isToClose = true;
   };
 
   Video _video;
   ScreenSetting _screen;
   Document* _shaderCache;
   Owned<SDL_Window, SDL_DestroyWindow> _window;
+  DisplayWatch _displayWatch{_window.get()};
   Owned<void, SDL_GL_DeleteContext> _context;
   std::unique_ptr<GlRenderer> _renderer;
   bool _isStale = true;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+/// Opens each of standard input, output and error that the program was started without on
+/// `/dev/null`. A launcher may close them, and the next file opened would then take the number: a line
+/// meant for standard error would land in a store, or one for standard output in the display's socket.
+void openClosedStandardStreams();
+
+}  // namespace platform
