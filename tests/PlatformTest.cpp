@@ -1,6 +1,9 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 
 #include <cstring>
 #include <fstream>
@@ -207,7 +210,8 @@ FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
           .write = [=](int file, const void* bytes,
                        std::size_t) { return fails() ? -1 : ::write(file, bytes, 1); },
           .fsync = [=](int /*file*/) { return fails() ? -1 : 0; },
-          .rename = [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); }};
+          .rename = [=](const char* from, const char* to) { return fails() ? -1 : ::rename(from, to); },
+          .link = [=](const char* from, const char* to) { return fails() ? -1 : ::link(from, to); }};
 }
 
 TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
@@ -441,21 +445,30 @@ FileCalls failingToRead(int problem, bool atOpening) {
   return calls;
 }
 
-TEST_F(Files, AStoreThatMayNotBeReadStopsTheStartAndIsLeftAsItIs) {
+TEST_F(Files, AStoreThatMayNotBeReadStopsTheStartNamesTheFileAndIsLeftAsItIs) {
   const std::string text = R"({"aTopScore": 5})";
-  for (const int problem : {EACCES, EIO, EMFILE}) {
-    for (const bool atOpening : {true, false}) {
-      startWith(text);
-      AtomicFile file(path, failingToRead(problem, atOpening));
-      try {
-        const JsonStore store(file, bestScores);
-        ADD_FAILURE() << "it opened a store it could not read: " << std::strerror(problem);
-      } catch (const std::runtime_error& stop) {
-        EXPECT_EQ(std::string(stop.what()), "cannot read " + path.string() + ": " + std::strerror(problem));
+  const fs::path elsewhere = folder / "elsewhere.json";
+  for (const bool isLinked : {false, true}) {
+    for (const int problem : {EACCES, EIO, EMFILE}) {
+      for (const bool atOpening : {true, false}) {
+        startWith(text);
+        if (isLinked) {
+          fs::rename(path, elsewhere);
+          fs::create_symlink(elsewhere, path);
+        }
+        AtomicFile file(path, failingToRead(problem, atOpening));
+        try {
+          const JsonStore store(file, bestScores);
+          ADD_FAILURE() << "it opened a store it could not read: " << std::strerror(problem);
+        } catch (const std::runtime_error& stop) {
+          const std::string named =
+              isLinked ? elsewhere.string() + ", where " + path.string() + " leads" : path.string();
+          EXPECT_EQ(std::string(stop.what()), "cannot read " + named + ": " + std::strerror(problem));
+        }
+        EXPECT_EQ(AtomicFile(path).read(), text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), isLinked ? 2 : 1)
+            << std::strerror(problem);
       }
-      EXPECT_EQ(AtomicFile(path).read(), text);
-      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-          << std::strerror(problem);
     }
   }
 }
@@ -464,7 +477,7 @@ TEST_F(Files, AStoreOverTheSizeLimitIsRescuedWhereItsLinkLeadsAndKeptWhole) {
   const fs::path synced = folder / "synced";
   fs::create_directories(synced);
   std::ofstream(synced / "store.json") << R"({"aTopScore": 5, "b": ")";
-  fs::resize_file(synced / "store.json", JsonStore::largestText + 1);
+  fs::resize_file(synced / "store.json", Document::largestText + 1);
   const std::string whole = AtomicFile(synced / "store.json").read().value();
   fs::create_symlink(synced / "store.json", path);
   const std::vector<std::string> said = linesSaidBy([&] {
@@ -567,13 +580,290 @@ TEST_F(Files, TheCopyOfADamagedStoreIsOnTheDiskBeforeTheRescueTakesTheStoresPlac
                                   steps.push_back("rename " + fs::path(from).filename().string() + " " +
                                                   fs::path(to).filename().string());
                                   return ::rename(from, to);
+                                },
+                            .link =
+                                [&](const char* from, const char* to) {
+                                  steps.push_back("link " + fs::path(from).filename().string() + " " +
+                                                  fs::path(to).filename().string());
+                                  return ::link(from, to);
                                 }};
   AtomicFile file(path, recording);
   const JsonStore store(file, bestScores);
   const std::string folderName = folder.filename();
-  EXPECT_EQ(steps,
-            (std::vector<std::string>{"sync store.json.damaged", "sync " + folderName, "sync store.json.new",
-                                      "rename store.json.new store.json", "sync " + folderName}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"link store.json store.json.damaged", "sync " + folderName,
+                                             "sync store.json.new", "rename store.json.new store.json",
+                                             "sync " + folderName}));
+}
+
+/// A file system on which a file has one name only, as on a memory card.
+void withoutSecondNames(FileCalls& calls) {
+  calls.link = [](const char* /*from*/, const char* /*to*/) {
+    errno = EPERM;
+    return -1;
+  };
+}
+
+TEST_F(Files, TheCopyOfADamagedStoreIsWholeOrAbsentAfterAKillAtAnyStep) {
+  const std::string small = R"({"aTopScore": 120, "c": [1, 2)";
+  std::string large = small;
+  large.resize(Document::largestText + 1, ' ');
+  struct Case {
+    const char* what;
+    const std::string& damaged;
+    bool hasSecondNames;
+  };
+  for (const auto& [what, damaged, hasSecondNames] :
+       {Case{"a second name", small, true}, Case{"a second name for a large file", large, true},
+        Case{"a copy", small, false}, Case{"a large file moved aside", large, false}}) {
+    int steps = 0;
+    int kills = 0;
+    for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
+      startWith(damaged);
+      stepsLeft = steps;
+      try {
+        FileCalls calls = failingAfter(stepsLeft, /*isCutOff=*/true);
+        if (!hasSecondNames) withoutSecondNames(calls);
+        AtomicFile file(path, calls);
+        const JsonStore store(file, bestScores);
+      } catch (const PowerCut&) {
+        ++kills;
+      }
+      const auto isWholeOrAbsent = [&](const fs::path& copy) {
+        const std::optional<std::string> text = AtomicFile(copy).read();
+        return !text || text == damaged;
+      };
+      EXPECT_TRUE(isWholeOrAbsent(folder / "store.json.damaged")) << what << " killed at step " << steps;
+      {
+        FileCalls calls;
+        if (!hasSecondNames) withoutSecondNames(calls);
+        AtomicFile file(path, calls);
+        const JsonStore nextStart(file, bestScores);
+        // Only a file moved aside leaves the store's place empty until its rescue is stored.
+        if (hasSecondNames || damaged == small) {
+          EXPECT_EQ(nextStart.number("aTopScore"), 120) << what << " killed at step " << steps;
+        }
+      }
+      EXPECT_EQ(AtomicFile(folder / "store.json.damaged").read(), damaged)
+          << what << " killed at step " << steps;
+      EXPECT_FALSE(fs::exists(folder / "store.json.damaged-2")) << what << " killed at step " << steps;
+    }
+    EXPECT_EQ(kills, steps - 1) << what << ": killed at each step but the last, which ends the start";
+    EXPECT_GT(steps, 3) << what;
+  }
+}
+
+TEST_F(Files, ANameInTheCopysWayIsTheCopyOnlyWhenItIsARegularFileWithTheDamagedText) {
+  const std::string damaged = R"({"aTopScore": 7, "b": [)";
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> inTheWay{
+      {"a link to the store", [&](const fs::path& name) { fs::create_symlink("store.json", name); }},
+      {"a link to a copy",
+       [&](const fs::path& name) {
+         std::ofstream(folder / "copy") << damaged;
+         fs::create_symlink(folder / "copy", name);
+       }},
+      {"another text", [&](const fs::path& name) { std::ofstream(name) << damaged << "x"; }},
+      {"a folder", [&](const fs::path& name) { fs::create_directory(name); }},
+  };
+  for (const auto& [what, putInTheWay] : inTheWay) {
+    startWith(damaged);
+    putInTheWay(folder / "store.json.damaged");
+    const std::vector<std::string> said = linesSaidBy([&] {
+      AtomicFile file(path);
+      const JsonStore store(file, bestScores);
+      EXPECT_EQ(store.number("aTopScore"), 7) << what;
+    });
+    ASSERT_EQ(said.size(), 1) << what;
+    EXPECT_NE(said[0].find("a copy is kept as " + path.string() + ".damaged-2,"), std::string::npos)
+        << said[0];
+    EXPECT_FALSE(fs::is_symlink(folder / "store.json.damaged-2")) << what;
+    EXPECT_EQ(AtomicFile(folder / "store.json.damaged-2").read(), damaged) << what;
+  }
+}
+
+TEST_F(Files, AStoreOfAnySizeIsReadNoFurtherThanTheLimitAndKeptWholeWithoutACopy) {
+  const off_t huge = off_t{64} << 30;
+  for (const bool hasSecondNames : {true, false}) {
+    for (const off_t size : {static_cast<off_t>(Document::largestText) + 1, huge}) {
+      for (const bool isLeaderboard : {false, true}) {
+        startWith(isLeaderboard ? R"({"a": [300, 200], "b": ")" : R"({"aTopScore": 5, "b": ")");
+        ASSERT_EQ(::truncate(path.c_str(), size), 0);
+        struct stat before {};
+        ::stat(path.c_str(), &before);
+        std::size_t bytesRead = 0;
+        FileCalls calls{.read = [&](int file, void* bytes, std::size_t most) {
+          const ssize_t got = ::read(file, bytes, most);
+          bytesRead += std::max<ssize_t>(got, 0);
+          return got;
+        }};
+        if (!hasSecondNames) withoutSecondNames(calls);
+        {
+          AtomicFile file(path, calls);
+          const JsonStore store(file, isLeaderboard ? Rescue{.numberLists = true} : bestScores);
+          const bool isRescued = isLeaderboard ? store.numbers("a") == std::vector<double>{300, 200}
+                                               : store.number("aTopScore") == 5;
+          EXPECT_TRUE(isRescued) << size;
+        }
+        EXPECT_LE(bytesRead, Document::largestText + 1) << size;
+        struct stat kept {};
+        ASSERT_EQ(::stat((folder / "store.json.damaged").c_str(), &kept), 0);
+        EXPECT_EQ(std::tuple(kept.st_ino, kept.st_size, kept.st_blocks),
+                  std::tuple(before.st_ino, before.st_size, before.st_blocks))
+            << "the file itself, not a copy of it";
+        EXPECT_LT(fs::file_size(path), 100) << "the rescue";
+      }
+    }
+  }
+}
+
+TEST_F(Files, WhatIsNoRegularFileIsNotEvenOpened) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  int openings = 0;
+  AtomicFile file(path, {.open = [&](const char* name, int flags, mode_t mode) {
+                    openings += isReading(flags) ? 1 : 0;
+                    return ::open(name, flags, mode);
+                  }});
+  EXPECT_EQ(file.read(), "");
+  EXPECT_EQ(openings, 0);
+}
+
+/// What a save and a copy of a damaged store leave at `path` and at its `.damaged` copy, which is written
+/// where a file can have no second name.
+struct SavedAndCopied {
+  bool isSaved;
+  bool isCopied;
+};
+
+SavedAndCopied saveAndCopy(const fs::path& path) {
+  const bool isSaved = AtomicFile(path).replace(R"({"aTopScore": 9, "b": [)");
+  FileCalls calls;
+  withoutSecondNames(calls);
+  AtomicFile file(path, calls);
+  const JsonStore store(file, bestScores);
+  return {isSaved, AtomicFile(path.string() + ".damaged").read().has_value()};
+}
+
+/// Whether `work` succeeds in a child process that has become the user `user` of the group `group`,
+/// and a member of the groups `memberOf`.
+bool succeedsAs(uid_t user, gid_t group, std::vector<gid_t> memberOf, const std::function<bool()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool isUser =
+        ::setgroups(memberOf.size(), memberOf.data()) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+    ::_exit(isUser && work() ? 0 : 1);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Files, AReplacedFileAndACopyKeepTheOwnerAndTheGroupWhereverThisProcessMaySetThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give files to others and become another user";
+  constexpr uid_t player = 65534;
+  constexpr gid_t playersGroup = 65534;
+  constexpr gid_t games = 60;
+  constexpr uid_t anotherPlayer = 65533;
+  struct Case {
+    const char* what;
+    bool isRoot;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t ownerAfter;  ///< Only root can give a file to someone else.
+  };
+  for (const auto& [what, isRoot, owner, group, mode, ownerAfter] :
+       {Case{"root saves a player's store", true, player, playersGroup, 0600, player},
+        Case{"root saves a shared store", true, player, games, 0660, player},
+        Case{"a member saves its group's store", false, player, games, 0660, player},
+        Case{"a member saves another member's store", false, anotherPlayer, games, 0660, player}}) {
+    startWith("old");
+    fs::permissions(folder, fs::perms::all);
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    SavedAndCopied done{};
+    const bool isDone =
+        isRoot ? (done = saveAndCopy(path), true)
+               : succeedsAs(player, playersGroup, {games}, [&] { return saveAndCopy(path).isCopied; });
+    EXPECT_TRUE(isDone && (!isRoot || (done.isSaved && done.isCopied))) << what;
+    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+      struct stat status {};
+      ASSERT_EQ(::stat(file.c_str(), &status), 0) << what;
+      EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
+                std::tuple(player, group, mode))
+          << what << ": " << file.filename();
+    }
+  }
+}
+
+TEST_F(Files, AFolderThatCannotBeMadeStopsTheStartAndSaysWhy) {
+  const auto problemWith = [](const fs::path& data) -> std::string {
+    try {
+      const DataFolder reserved(data);
+      return "";
+    } catch (const std::runtime_error& problem) {
+      return problem.what();
+    }
+  };
+  std::ofstream(folder / "file") << "";
+  const fs::path underAFile = folder / "file" / "Tessaloo";
+  EXPECT_EQ(problemWith(underAFile), "cannot make the folder " + underAFile.string() + ": Not a directory");
+  if (::geteuid() != 0) return;
+  // A home folder that is not there, as another user sees it.
+  const fs::path underNothing = folder / "nonexistent" / "Tessaloo";
+  const std::string said = "cannot make the folder " + underNothing.string() + ": Permission denied";
+  EXPECT_TRUE(succeedsAs(65534, 65534, {}, [&] { return problemWith(underNothing) == said; }));
+}
+
+/// A file's access ACL in the form in which the kernel keeps it: a version, then each entry's kind,
+/// rights and user or group.
+std::string accessList(
+    std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries) {
+  constexpr std::uint32_t version = 2;
+  std::string acl(reinterpret_cast<const char*>(&version), sizeof version);
+  for (const auto& [kind, rights, who] : entries) {
+    acl.append(reinterpret_cast<const char*>(&kind), sizeof kind);
+    acl.append(reinterpret_cast<const char*>(&rights), sizeof rights);
+    acl.append(reinterpret_cast<const char*>(&who), sizeof who);
+  }
+  return acl;
+}
+
+std::optional<std::string> accessListOf(const fs::path& file, const char* name = "system.posix_acl_access") {
+  std::string acl(256, '\0');
+  const ssize_t size = ::getxattr(file.c_str(), name, acl.data(), acl.size());
+  return size < 0 ? std::nullopt : std::optional(acl.substr(0, static_cast<std::size_t>(size)));
+}
+
+TEST_F(Files, AReplacedFileAndACopyKeepTheAccessListSoNobodyGainsOrLosesAccess) {
+  constexpr std::uint32_t none = -1;
+  // Mode 640, and the user 65534 may read and write: the mask, which the mode shows as the group's bits,
+  // lets that user write, though the group may only read.
+  const std::string shared =
+      accessList({{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 0, none}});
+  const auto give = [&](const fs::path& file, const char* name) {
+    return ::setxattr(file.c_str(), name, shared.data(), shared.size(), 0) == 0;
+  };
+  struct Case {
+    const char* what;
+    const char* given;  ///< The extended attribute that `shared` is given as.
+    std::optional<std::string> kept;
+  };
+  for (const auto& [what, given, kept] :
+       {Case{"a file shared with one more user", "system.posix_acl_access", shared},
+        Case{"a file in a folder that shares new files", "system.posix_acl_default", std::nullopt}}) {
+    startWith("old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (!give(given == std::string_view("system.posix_acl_access") ? path : folder, given))
+      GTEST_SKIP() << "this file system keeps no access lists";
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    const SavedAndCopied done = saveAndCopy(path);
+    EXPECT_TRUE(done.isSaved && done.isCopied) << what;
+    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+      struct stat after {};
+      ::stat(file.c_str(), &after);
+      EXPECT_EQ(accessListOf(file), kept) << what << ": " << file.filename();
+      EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << what << ": " << file.filename();
+    }
+  }
 }
 
 /// The app in a real window, at half the size of its stage.
@@ -637,8 +927,12 @@ TEST_F(InAWindow, ADamagedShaderCacheIsOnlyBuiltAnew) {
   launch();
   const Picture built = Picture::take(*window, stage());
   const std::string whole = *shaderCache.text;
-  for (const std::string& text : {whole, whole.substr(0, whole.size() - 9),
-                                  whole.substr(0, whole.size() - 4) + "junk", std::string("junk")}) {
+  // A cache read as far as shows it too large is not whole, though it begins as one.
+  std::string tooLarge = whole;
+  tooLarge.resize(Document::largestText + 1, '\0');
+  for (const std::string& text :
+       {whole, whole.substr(0, whole.size() - 9), whole.substr(0, whole.size() - 4) + "junk",
+        std::string("junk"), tooLarge}) {
     shaderCache = {};
     shaderCache.text = text;
     window->recreateContext();

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <array>
@@ -22,16 +23,24 @@ constexpr int mostLinks = 40;
 constexpr mode_t usualMode = 0644;
 constexpr mode_t permissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
 
+/// Where the kernel keeps a file's access ACL, in the form in which it is read and written back.
+constexpr const char* accessAclName = "system.posix_acl_access";
+
 bool isThere(const std::filesystem::path& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-/// The permission bits of the regular file at `path`, wherever its links lead.
-std::optional<mode_t> permissionsOf(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return status.st_mode & permissionBits;
+/// The access ACL of `path`, wherever its links lead; empty when it has none beyond its mode.
+std::string aclOf(const std::filesystem::path& path) {
+  for (;;) {
+    const ssize_t size = ::getxattr(path.c_str(), accessAclName, nullptr, 0);
+    if (size <= 0) return {};
+    std::string acl(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::getxattr(path.c_str(), accessAclName, acl.data(), acl.size());
+    if (got >= 0) return acl.substr(0, static_cast<std::size_t>(got));
+    if (errno != ERANGE) return {};  // ERANGE: it grew between the two looks
+  }
 }
 
 /// The file that a chain of links ends at, or `path` itself when it is no link.
@@ -49,44 +58,61 @@ std::string why() { return std::strerror(errno); }
 
 }  // namespace
 
+std::optional<AtomicFile::Access> AtomicFile::accessOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return Access{.owner = status.st_uid,
+                .group = status.st_gid,
+                .mode = static_cast<mode_t>(status.st_mode & permissionBits),
+                .acl = aclOf(path)};
+}
+
 std::optional<std::string> AtomicFile::read() {
   _whyUnreadable.clear();
-  // Without blocking, a pipe in the store's place cannot hold the start up.
+  _isCut = false;
+  // What is not a regular file is not even opened, since opening some devices acts on them.
+  struct stat status {};
+  if (::stat(_path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno != ELOOP) cannotRead(errno);
+    _whyUnreadable = std::strerror(ELOOP);
+    return "";
+  }
+  if (!S_ISREG(status.st_mode)) {
+    _whyUnreadable = "it is not a regular file";
+    return "";
+  }
+  // Without blocking, a pipe put in the file's place after the look above cannot hold the start up.
   const FileDescriptor file(_calls.open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
   if (!file.isOpen()) {
     if (errno == ENOENT) return std::nullopt;
-    _whyUnreadable = damageOfUnopenable(errno);
-    return "";
+    cannotRead(errno);
   }
-  struct stat status {};
   if (::fstat(file.get(), &status) != 0) cannotRead(errno);
   if (!S_ISREG(status.st_mode)) {
     _whyUnreadable = "it is not a regular file";
     return "";
   }
 
-  // A regular file holds no more than the disk does, however large it has grown.
+  // However large the file, no more is read than shows it to be too large.
+  const std::size_t mostRead = largestText + 1;
   std::string text;
-  text.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
-  for (std::array<char, 64 << 10> chunk{};;) {
-    const ssize_t got = _calls.read(file.get(), chunk.data(), chunk.size());
+  text.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), mostRead));
+  for (std::array<char, 64 << 10> chunk{}; text.size() < mostRead;) {
+    const ssize_t got = _calls.read(file.get(), chunk.data(), std::min(chunk.size(), mostRead - text.size()));
     if (got == 0) return text;
     if (got > 0) text.append(chunk.data(), static_cast<std::size_t>(got));
     if (got < 0 && errno != EINTR) cannotRead(errno);
   }
-}
-
-/// A loop of links and a socket are no file at all, and can be moved out of the way. Any other reason
-/// (no right to read it, a disk that fails, too many open files) says nothing of the text in it.
-std::string AtomicFile::damageOfUnopenable(int why) const {
-  struct stat status {};
-  if (why == ELOOP) return std::strerror(why);
-  if (::stat(_path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return "it is not a regular file";
-  cannotRead(why);
+  _isCut = true;
+  return text;
 }
 
 void AtomicFile::cannotRead(int why) const {
-  throw std::runtime_error("cannot read " + _path.string() + ": " + std::strerror(why));
+  const std::filesystem::path target = linkTarget(_path);
+  throw std::runtime_error("cannot read " + target.string() +
+                           (target == _path ? "" : ", where " + _path.string() + " leads") + ": " +
+                           std::strerror(why));
 }
 
 bool AtomicFile::replace(const std::string& text) {
@@ -100,12 +126,8 @@ bool AtomicFile::replace(const std::string& text) {
     return false;
   }
   const std::filesystem::path draft = target.string() + ".new";
-  const std::optional<mode_t> mode =
-      isReplacing ? std::optional(status.st_mode & permissionBits) : std::nullopt;
-  bool isCreated = false;
-  if (!writeDurably(draft, text, mode, isCreated)) {
+  if (!writeDurably(draft, text, isReplacing ? accessOf(target) : std::nullopt)) {
     report("cannot write " + draft.string() + ": " + why());
-    if (isCreated) ::unlink(draft.c_str());
     return false;
   }
   if (_calls.rename(draft.c_str(), target.c_str()) != 0) {
@@ -138,29 +160,50 @@ void AtomicFile::setAside(const std::string& text, const std::string& damage) {
   report(said);
 }
 
-/// Names `keptAs` after the first free one of `.damaged`, `.damaged-2` and so on, or the first that
-/// already holds `text`, so that a start after a failed write makes no second copy of the same damage.
+/// Names `keptAs` after the first free one of `.damaged`, `.damaged-2` and so on, or the first that is
+/// already a copy of the file, so that a start after a failed write makes no second copy of the same
+/// damage. The copy is whole or absent whenever the program is stopped, and the file stays in place.
 bool AtomicFile::keepCopy(const std::string& text, std::string& keptAs) {
-  const auto holdsText = [&] {
-    try {
-      return AtomicFile(keptAs).read() == text;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  };
+  const std::filesystem::path target = linkTarget(_path);
   for (int copy = 1;; ++copy) {
     keptAs = damagedName(copy);
     if (!isThere(keptAs)) break;
-    if (holdsText()) return true;
+    if (isCopy(keptAs, target, text)) return true;
   }
-  bool isCreated = false;
-  if (writeDurably(keptAs, text, permissionsOf(_path), isCreated)) {
-    // The copy's name must be on the disk before the rescued text takes the original's place.
-    syncFolder(_path.parent_path());
+  // A second name for the file costs no disk and no time at any size. Where there can be none, a file
+  // that was read whole is copied beside it, and a larger one is moved aside whole.
+  const bool isKept = _calls.link(target.c_str(), keptAs.c_str()) == 0 ||
+                      (_isCut ? _calls.rename(target.c_str(), keptAs.c_str()) == 0 : writeCopy(keptAs, text));
+  // The copy's name must be on the disk before the rescued text takes the original's place.
+  if (isKept) syncFolder(_path.parent_path());
+  return isKept;
+}
+
+/// Whether `name` is a copy of the file at `target` that holds `text`: the same file under a second name,
+/// or a regular file of its own with the same text. A link, which may lead to the file itself, is none.
+bool AtomicFile::isCopy(const std::filesystem::path& name, const std::filesystem::path& target,
+                        const std::string& text) const {
+  struct stat copy {};
+  struct stat original {};
+  if (::lstat(name.c_str(), &copy) != 0 || !S_ISREG(copy.st_mode)) return false;
+  if (::stat(target.c_str(), &original) == 0 && copy.st_dev == original.st_dev &&
+      copy.st_ino == original.st_ino)
     return true;
+  if (_isCut || static_cast<std::size_t>(copy.st_size) != text.size()) return false;
+  try {
+    return AtomicFile(name).read() == text;
+  } catch (const std::runtime_error&) {
+    return false;
   }
+}
+
+/// Writes `text` beside `name` and renames it into place, with the access of the file it copies.
+bool AtomicFile::writeCopy(const std::filesystem::path& name, const std::string& text) const {
+  const std::filesystem::path draft = name.string() + ".new";
+  if (writeDurably(draft, text, accessOf(_path)) && _calls.rename(draft.c_str(), name.c_str()) == 0)
+    return true;
   const int problem = errno;
-  if (isCreated) ::unlink(keptAs.c_str());
+  ::unlink(draft.c_str());
   errno = problem;
   return false;
 }
@@ -178,24 +221,47 @@ std::string AtomicFile::damagedName(int copy) const {
 
 /// Creates `path` anew and writes `text` into it. It never writes through a link, nor into a file that
 /// was already there: a name in the way that is not a folder is a draft that a cut-off write left
-/// behind, or a link, and only the name is removed.
+/// behind, or a link, and only the name is removed. A draft that is not finished is removed.
 bool AtomicFile::writeDurably(const std::filesystem::path& path, std::string_view text,
-                              std::optional<mode_t> mode, bool& isCreated) const {
+                              const std::optional<Access>& access) const {
   constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int descriptor = _calls.open(path.c_str(), flags, mode.value_or(usualMode));
+  const mode_t mode = access ? access->mode : usualMode;
+  int descriptor = _calls.open(path.c_str(), flags, mode);
   if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
-    descriptor = _calls.open(path.c_str(), flags, mode.value_or(usualMode));
+    descriptor = _calls.open(path.c_str(), flags, mode);
   const FileDescriptor file(descriptor);
-  isCreated = file.isOpen();
-  if (!isCreated) return false;
-  // The umask may have taken away bits that the file it replaces had.
-  if (mode && ::fchmod(file.get(), *mode) != 0) return false;
+  if (!file.isOpen()) return false;
+  const bool isWritten =
+      (!access || grant(file.get(), *access)) && writeAll(file.get(), text) && _calls.fsync(file.get()) == 0;
+  if (!isWritten) {
+    const int problem = errno;
+    ::unlink(path.c_str());
+    errno = problem;
+  }
+  return isWritten;
+}
+
+/// Gives the new file `file` the owner, the group, the mode and the ACL of the one it stands in for, so
+/// that nobody gains or loses access by a save. Owner and group are kept where this process may set
+/// them: root any, another user a group that it is in.
+bool AtomicFile::grant(int file, const Access& access) {
+  if (::fchown(file, access.owner, access.group) != 0) ::fchown(file, static_cast<uid_t>(-1), access.group);
+  // The umask may have taken away bits that the file it replaces had. The ACL comes last, since a change
+  // of mode would change its mask.
+  if (::fchmod(file, access.mode) != 0) return false;
+  if (!access.acl.empty())
+    return ::fsetxattr(file, accessAclName, access.acl.data(), access.acl.size(), 0) == 0;
+  // One that the folder hands down to new files was not the old file's.
+  return ::fremovexattr(file, accessAclName) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
+bool AtomicFile::writeAll(int file, std::string_view text) const {
   while (!text.empty()) {
-    const ssize_t written = _calls.write(file.get(), text.data(), text.size());
+    const ssize_t written = _calls.write(file, text.data(), text.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return _calls.fsync(file.get()) == 0;
+  return true;
 }
 
 void AtomicFile::syncFolder(const std::filesystem::path& folder) {

@@ -13,7 +13,8 @@ namespace platform {
 
 /// A document in a file, replaced by writing beside it and renaming. Problems go to standard error.
 /// A store kept as a link to a file elsewhere stays a link: its target is replaced, in the target's folder.
-/// Only a regular file, or nothing, is ever replaced, wherever a link leads.
+/// Only a regular file, or nothing, is ever replaced, wherever a link leads, and the new file keeps the
+/// owner, the group, the mode and the ACL of the old one.
 class AtomicFile final : public Document {
  public:
   explicit AtomicFile(std::filesystem::path path, FileCalls calls = {})
@@ -24,22 +25,38 @@ class AtomicFile final : public Document {
   void setAside(const std::string& text, const std::string& damage) override;
 
  private:
-  /// What a failure to open for the reason `why` shows of the file. Throws when it shows nothing, being
-  /// only a reason not to read it.
-  std::string damageOfUnopenable(int why) const;
+  /// Who may do what with a file: what a file written in its place must keep.
+  struct Access {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;      ///< The permission bits.
+    std::string acl;  ///< The access ACL as the kernel keeps it; empty when the mode says it all.
+  };
+
+  /// The access of the regular file at `path`, wherever its links lead.
+  static std::optional<Access> accessOf(const std::filesystem::path& path);
+  static bool grant(int file, const Access& access);
+
+  /// Throws, naming the file that may not or cannot be read for the reason `why`.
   [[noreturn]] void cannotRead(int why) const;
   bool keepCopy(const std::string& text, std::string& keptAs);
+  bool isCopy(const std::filesystem::path& name, const std::filesystem::path& target,
+              const std::string& text) const;
+  bool writeCopy(const std::filesystem::path& name, const std::string& text) const;
   bool moveAway(std::string& keptAs) const;
   /// `.damaged` after the file's name, then `.damaged-2`, `.damaged-3` and so on.
   std::string damagedName(int copy) const;
-  /// `mode`: the permission bits to give the new file exactly; without it, the usual ones less the umask.
-  bool writeDurably(const std::filesystem::path& path, std::string_view text, std::optional<mode_t> mode,
-                    bool& isCreated) const;
+  /// `access`: what the new file must keep of the one it stands in for; without it, it gets the usual
+  /// permissions less the umask.
+  bool writeDurably(const std::filesystem::path& path, std::string_view text,
+                    const std::optional<Access>& access) const;
+  bool writeAll(int file, std::string_view text) const;
   void syncFolder(const std::filesystem::path& folder);
 
   std::filesystem::path _path;
   FileCalls _calls;
-  std::string _whyUnreadable;       ///< Empty when the last read gave the whole file.
+  std::string _whyUnreadable;       ///< Empty when the last read found a regular file.
+  bool _isCut = false;              ///< The last read stopped short of the end of a file too large.
   bool _holdsDamagedText = false;   ///< It could not be set aside, so it must not be replaced.
   bool _hasReportedFolder = false;  ///< A folder that cannot be synced is told of once.
 };

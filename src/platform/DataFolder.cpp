@@ -13,8 +13,10 @@ namespace platform {
 namespace {
 
 int createAndOpen(const std::filesystem::path& folder, const FileCalls& calls) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  std::error_code problem;
+  std::filesystem::create_directories(folder, problem);
+  if (problem)
+    throw std::runtime_error("cannot make the folder " + folder.string() + ": " + problem.message());
   return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
 }
 

@@ -16,6 +16,7 @@ struct FileCalls {
   std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
   std::function<int(int)> fsync = ::fsync;
   std::function<int(const char*, const char*)> rename = ::rename;
+  std::function<int(const char*, const char*)> link = ::link;
 };
 
 }  // namespace platform

@@ -92,6 +92,7 @@ JsonStore::JsonStore(Document& document, Rescue rescue)
     : _document(document), _values(std::make_unique<json>(json::object())) {
   const std::optional<std::string> text = document.read();
   if (!text) return;
+  constexpr std::size_t largestText = Document::largestText;
   const bool isTooLarge = text->size() > largestText;
   if (json values = isTooLarge ? json() : parse(*text); values.is_object()) {
     *_values = std::move(values);
@@ -99,8 +100,9 @@ JsonStore::JsonStore(Document& document, Rescue rescue)
   }
   document.setAside(*text, isTooLarge ? "it is larger than " + std::to_string(largestText >> 20) + " MiB"
                                       : "its text is broken");
-  if (!rescue.numbersEndingIn.empty()) rescueNumbers(*text, rescue.numbersEndingIn);
-  if (rescue.numberLists) rescueLists(*text);
+  const std::string_view legible = std::string_view(*text).substr(0, largestText);
+  if (!rescue.numbersEndingIn.empty()) rescueNumbers(legible, rescue.numbersEndingIn);
+  if (rescue.numberLists) rescueLists(legible);
   // Until this is stored, even with nothing rescued, the damaged text stays where it is.
   _changed = true;
   flush();

@@ -18,11 +18,9 @@ struct Rescue {
 /// The store as one JSON object. Keys and values that the app does not know are kept as they are.
 class JsonStore final : public engine::Store {
  public:
-  /// Far above any real store, so that a runaway file is never parsed into memory.
-  static constexpr std::size_t largestText = 16 << 20;  // bytes
-
-  /// Reads `document`, which must outlive the store. One that cannot be parsed, or is too large, is set
-  /// aside, and the store starts with what `rescue` names that is legible in it, saved at once.
+  /// Reads `document`, which must outlive the store. One that cannot be parsed, or is too large to be, is
+  /// set aside, and the store starts with what `rescue` names that is legible in it, saved at once. Of a
+  /// document too large, only its first `Document::largestText` bytes are looked at.
   /// Throws `std::runtime_error` when the document may not or cannot be read.
   explicit JsonStore(Document& document, Rescue rescue = {});
   ~JsonStore() override;

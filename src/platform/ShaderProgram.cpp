@@ -127,7 +127,8 @@ unsigned makeShaderProgram(Document* cache) {
   const GLuint program = glCreateProgram();
   const std::optional<std::string> text = cache && driverKeepsPrograms() ? cached(*cache) : std::nullopt;
   const bool isCaching = text.has_value();
-  if (isCaching && load(program, *text)) return program;
+  // One larger than a document may be was cut off when read, and is built anew.
+  if (isCaching && text->size() <= Document::largestText && load(program, *text)) return program;
   build(program);
   if (isCaching) cache->replace(toCache(program));
   return program;
