@@ -59,21 +59,25 @@ refuses() { # <expected words> <environment>...
   before=$(windows)
   env "${@:2}" "$program" 2>"$XDG_DATA_HOME/errors" &
   local refusing=$!
-  if env "${@:2}" sh -c '[ -n "${DISPLAY:-}" ]'; then
+  if env "${@:2}" xdpyinfo >/dev/null 2>&1; then
     eventually shows_new_box
     xdotool windowfocus --sync "$box" key Return
   fi
   if wait "$refusing"; then fail "it started with ${*:2}"; fi
-  [ "$(grep -c '^tessaloo: ' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line for ${*:2}"
-  grep "$1" "$XDG_DATA_HOME/errors" || fail "no word of $1"
+  [ "$(grep -c '' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line for ${*:2}"
+  grep -F "tessaloo: $1" "$XDG_DATA_HOME/errors" || fail "no word of $1"
 }
 
-refuses TESSALOO_SCREEN TESSALOO_SCREEN=big
-refuses display -u DISPLAY
+refuses 'TESSALOO_SCREEN' TESSALOO_SCREEN=big
+refuses 'there is no display to open a window on' -u DISPLAY
+refuses "the display $DISPLAY refused the connection: " XAUTHORITY=/nonexistent
+absent=0
+while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+refuses "the display :$absent could not be opened (SDL: x11 not available)" DISPLAY=:$absent
 
 echo "A new game, one shot, saved by hand"
 start
-refuses 'already running'
+refuses 'another copy is already running on '
 enter_game 192
 click 100 400
 sleep 1

@@ -1,7 +1,10 @@
 #include "platform/Window.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <tuple>
+
+#include "platform/StandardStreams.h"
 
 namespace platform {
 namespace {
@@ -15,6 +18,32 @@ constexpr int iconSide = 128;
 }
 
 bool isOffscreen(const char* driver) { return driver && std::string_view(driver) == "offscreen"; }
+
+/// The first line of `text` that holds anything.
+std::string firstLine(std::string_view text) {
+  const std::size_t start = std::min(text.find_first_not_of(" \n"), text.size());
+  return std::string(text.substr(start, text.find('\n', start) - start));
+}
+
+/// Why no window can be opened, in the words of the library that tried the display the environment
+/// names: an X server that refuses the connection gives its reason.
+std::string whyNoDisplay() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool isX11 = x11 && *x11 != '\0';
+  const bool isWayland = wayland && *wayland != '\0';
+  if (!isX11 && !isWayland) return "there is no display to open a window on";
+  std::string sdlSays;
+  const std::string librarySays = firstLine(saidOnStandardError([&] {
+    if (SDL_VideoInit(isX11 ? "x11" : "wayland") == 0) SDL_VideoQuit();
+    sdlSays = SDL_GetError();
+  }));
+  const std::string display = std::string("the display ") + (isX11 ? x11 : wayland);
+  const std::string what = isX11 && !librarySays.empty() ? " refused the connection: " + librarySays
+                           : librarySays.empty()         ? " could not be opened"
+                                                         : " could not be opened: " + librarySays;
+  return display + what + " (SDL: " + sdlSays + ")";
+}
 
 SDL_Window* openWindow(const char* title, const ScreenSetting& setting) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -54,12 +83,15 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot use the display");
+  bool isReady = false;
+  const std::string said = saidOnStandardError([&] { isReady = SDL_Init(SDL_INIT_VIDEO) == 0; });
+  if (!isReady) fail("cannot use the display");
   // Without a display SDL falls back to a driver that shows nothing. That is fine only on request.
   if (isOffscreen(SDL_GetCurrentVideoDriver()) && !isOffscreen(SDL_getenv("SDL_VIDEODRIVER"))) {
     SDL_Quit();
-    throw std::runtime_error("there is no display to open a window on");
+    throw std::runtime_error(whyNoDisplay());
   }
+  std::fputs(said.c_str(), stderr);
   SDL_StopTextInput();  // Or a phone shows its keyboard.
 }
 
