@@ -109,7 +109,7 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
   // holes and the refill lands on top of them.
   std::function<void()> arrangeSwap(Move move, int column, Save& save) {
     const int a = Streaks::a();
-    const std::function<void()> swap = [this, column] { stroke({{column, 1}, {column, 2}}); };
+    std::function<void()> swap = [this, column] { stroke({{column, 1}, {column, 2}}); };
     // A number three times over keeps the board from its dead end.
     save.tiles.merge(tilesOf({{5, 0}, {5, 2}, {5, 4}}, range().maxTileNumber));
     switch (move) {
@@ -140,7 +140,7 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
     const int a = Streaks::a();
     const int anyCard = a;
     save.keys["CardsNumbers"] = std::vector<double>(6, 1);
-    const std::function<void()> drop = [this, column] { tapCell({column, 2}); };
+    std::function<void()> drop = [this, column] { tapCell({column, 2}); };
     switch (move) {
       case one:
         stack(save, column, {0, 0, a - 1, a, a});
