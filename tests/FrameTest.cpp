@@ -4,6 +4,7 @@
 #include "uiObjects/Explosion.h"
 #include "uiObjects/InfoBox.h"
 #include "uiObjects/MessageBox.h"
+#include "uiObjects/OverScoreHeader.h"
 #include "uiObjects/PopUp.h"
 
 namespace {
@@ -144,6 +145,23 @@ TEST_P(Frame, ADeadEndWithoutStarsEndsTheGameAndPlayStartsAfresh) {
   tapOn("play");
   settle();
   EXPECT_TRUE(canPick());
+}
+
+TEST_P(Frame, TheEndShowsTheScoreOfTheGameBesideTheBestOfAll) {
+  // A game that ends at 500 below a stored best, and one that ends above it.
+  for (const auto& [storedBest, best] : {std::pair{800.0, "800"}, {300.0, "500"}}) {
+    Save save = deadEnd(99);
+    save.score = 500;
+    save.keys["TopScore"] = storedBest;
+    openWith(game().prefix, save);
+    tapOn("restart");
+    waitForTheEnd();
+    std::vector<std::string> texts;
+    for (const auto* each : shown<engine::Label>(&the<OverScoreHeader>())) texts.push_back(each->text());
+    std::ranges::sort(texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{std::string("Best score\n") + best, "Score\n500"}));
+    EXPECT_EQ(storedNumber("TopScore"), std::stod(best));
+  }
 }
 
 TEST_P(Frame, ADeadEndWithStarsWaitsWithAHintAndThenWithABlink) {

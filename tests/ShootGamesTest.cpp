@@ -68,12 +68,15 @@ TEST_F(ShootGames, TheAimFollowsTheFingerAndTheReleaseShoots) {
 }
 
 TEST_F(ShootGames, AGroupMergesIntoItsTopmostTileAndTheRestClosesUp) {
+  // The shot lands in the gap at (1, 1), the lowest cell of the group, and (2, 0) is its topmost. Merged
+  // into the lowest, the new tile would close up to (1, 0) in its own column.
   Save save{.tiles = tilesOf({{1, 0}, {2, 0}}, 5)};
-  save.tiles[{1, 1}] = 9;
+  save.tiles[{1, 2}] = 9;
   resumeWith("hexShootMerge", {5}, save);
-  EXPECT_NEAR(shootInto(2), 8 / 30.0 + 0.05 + 0.2 + 0.08 + 0.15, frames2);
+  EXPECT_NEAR(shootInto(1), 8 / 30.0 + 0.05 + 0.2 + 2 * 0.08 + 0.15, frames2);
   EXPECT_EQ(numberAt({2, 0}), 6);
   EXPECT_EQ(numberAt({1, 0}), 9);
+  EXPECT_TRUE(cells().isEmpty({1, 1}));
   EXPECT_EQ(score(), 15);
 }
 
