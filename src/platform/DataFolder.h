@@ -11,8 +11,8 @@ namespace platform {
 class DataFolder {
  public:
   /// Creates the folder if need be. Throws `std::runtime_error` when it cannot be made, when another
-  /// process has reserved it, or when it cannot be reserved at all, since two copies on one store would undo each other's saves.
-  /// A folder that cannot be written to is no error here: each write will say so.
+  /// process has reserved it, or when it cannot be reserved at all, since two copies on one store would
+  /// undo each other's saves. A folder that cannot be written to is no error here: each write will say so.
   explicit DataFolder(std::filesystem::path path, const FileCalls& calls = {});
 
   /// `name` in the user's data folder.

@@ -48,6 +48,12 @@ DisplayWatch::DisplayWatch(SDL_Window* window) {
   }
 }
 
+DisplayWatch::~DisplayWatch() {
+  if (!watchedX11) return;
+  XSetIOErrorHandler(otherX11Handler);
+  watchedX11 = nullptr;
+}
+
 std::optional<std::string> DisplayWatch::lostDisplay() const {
   const bool isLost = _wayland ? wl_display_get_error(_wayland) != 0 : watchedX11 && hasLostX11;
   return isLost ? std::optional(_name) : std::nullopt;

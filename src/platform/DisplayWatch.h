@@ -19,6 +19,7 @@ class DisplayWatch {
   explicit DisplayWatch(SDL_Window* window);
   DisplayWatch(const DisplayWatch&) = delete;
   DisplayWatch& operator=(const DisplayWatch&) = delete;
+  ~DisplayWatch();
 
   /// The name of the display once its connection has gone; nothing while it holds.
   std::optional<std::string> lostDisplay() const;
