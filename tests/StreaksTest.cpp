@@ -1,16 +1,19 @@
 #include "tests/support/AppTest.h"
 #include "uiObjects/BonusLabel.h"
+#include "uiObjects/Joystick.h"
 
 namespace {
 
 /// A move whose groups are known. The moves of a case that take a group are made in columns 0, 2 and 4, and
-/// those that take none between them, so that no two moves meet.
+/// those that take none between them, so that no two moves meet. A move that takes two groups at once may
+/// reach into the column to its right, so no case makes it beside a move that takes none.
 enum class Move {
-  one,    ///< takes one group
-  two,    ///< takes a group, whose merge or refill makes a second
-  three,  ///< the same, three times over
-  miss,   ///< takes no group
-  del,    ///< deletes a tile; where the board then settles, that takes a group
+  one,        ///< takes one group
+  two,        ///< takes a group, whose merge or refill makes a second
+  three,      ///< the same, three times over
+  twoAtOnce,  ///< takes two groups in one search
+  miss,       ///< takes no group
+  del,        ///< deletes a tile; where the board then settles, that takes a group
 };
 
 struct StreakCase {
@@ -30,6 +33,8 @@ const std::vector<StreakCase> streakCases{
     {{two, del, one}, {0, 0, 0}, {0, 0, 0}},
     // One move pays it alone, and paying restarts it.
     {{three, one, one}, {15, 0, 0}, {15, 0, 0}},
+    // Each of the groups that one search finds counts.
+    {{twoAtOnce, one}, {0, 15}, {0, 0}},
 };
 
 /// Plays the cases in the families whose moves a test can script.
@@ -46,6 +51,9 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
   /// The number of the groups. A column that takes no group lies between two that do, and it never holds
   /// their numbers.
   static int a() { return range().minTileNumber + 1; }
+
+  /// The number of a group that is found along with one of `a`. Neither it nor its merge meets theirs.
+  static int b() { return a() + 3; }
 
   /// Plays `moves` and returns the bonus that each paid.
   std::vector<int> bonusesOf(const std::vector<Move>& moves) {
@@ -93,6 +101,8 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
         return arrangeDrag(move, column, save);
       case Family::slide:
         return arrangeSlide(move, column, save);
+      case Family::columns:
+        return arrangeColumns(move, column, save);
       default:
         return arrangeShot(move, column, save);
     }
@@ -124,6 +134,13 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
         if (move == three) deal({a + 3, a + 3}, range());
         deal({a + 5, a + 6}, range());
         return swap;
+      case twoAtOnce:
+        // The tile that leaves row 1 completes the line below, and the one that takes its place a group
+        // with the tile above it and the one beside them.
+        stack(save, column, {b(), a, b(), a, a});
+        save.tiles[{column + 1, 0}] = b();
+        deal({a + 6, a + 7, a + 8, a + 9}, range());
+        return swap;
       case miss:
         return swap;
       case del:
@@ -152,6 +169,13 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
         deal({anyCard, a + 2, a + 2, anyCard}, range());
         if (move == three) deal({a + 3, a + 3, anyCard}, range());
         deal({a + 5, a + 6}, range());
+        return drop;
+      case twoAtOnce:
+        // The board holds a group above the tile and the one beside them; both groups earn their cards
+        // before the refill.
+        stack(save, column, {b(), b(), a - 1, a, a});
+        save.tiles[{column + 1, 0}] = b();
+        deal({anyCard, anyCard, a + 6, a + 7, a + 8, a + 9}, range());
         return drop;
       case miss:
         stack(save, column, {0, 0, 0, 0, 0, a + 5});
@@ -183,6 +207,11 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
       case three:
         stack(save, column, {a, a, 0, a + 1, a + 1, a + 2, a + 2});
         return lay(a, 2);
+      case twoAtOnce:
+        // The board holds a group at the foot of the column and beside it.
+        stack(save, column, {a, a});
+        save.tiles.merge(tilesOf({{column, 5}, {column, 6}, {column + 1, 5}}, b()));
+        return lay(a, 2);
       case miss:
         return lay(range().maxTileNumber, 0);
       case del:
@@ -210,12 +239,65 @@ class Streaks : public AppTest, public testing::WithParamInterface<std::string> 
       case three:
         stack(save, column, {a + 2, a + 2, a + 1, a + 1, a, a});
         return shoot(a);
+      case twoAtOnce:
+        // The board holds a group on top of the column. These games take it as the game resumes, so here
+        // the searches of the resume and of the shot take one group each.
+        stack(save, column, {b(), b(), b(), a, a});
+        return shoot(a);
       case miss:
         return shoot(a + 5);
       case del:
         // The pair closes up to the tile above the deleted one.
         stack(save, column, {a, a + 7, a, a});
         return [this, column] { deleteAt({column, 1}); };
+    }
+    return {};
+  }
+
+  /// The lowest row of the Columns board on the device of the tests.
+  static constexpr int floorRow = 18;
+
+  /// Rows that end on the floor of `column`.
+  static void pile(Save& save, int column, const std::vector<int>& numbers) {
+    for (int row = floorRow + 1 - static_cast<int>(std::ssize(numbers)); const int number : numbers) {
+      save.tiles[{column, row++}] = number;
+    }
+  }
+
+  // A falling column of the highest, the lowest and the group's number is steered over `column` and lands on
+  // its pile; a group merges into its lowest tile, which meets the pair below it. Nothing refills.
+  std::function<void()> arrangeColumns(Move move, int column, Save& save) {
+    const int a = Streaks::a();
+    const auto [least, most] = range();
+    const auto land = [&](const std::vector<int>& falling,
+                          const std::vector<int>& tiles) -> std::function<void()> {
+      pile(save, column, tiles);
+      deal(falling, range());
+      return [this, column] {
+        const auto press = [this](Joystick::Key key) { tap(the<Joystick>().button(key)); };
+        for (int step = 1; step < cells().columns(); ++step) press(Joystick::Key::left);
+        for (int step = 0; step < column; ++step) press(Joystick::Key::right);
+        for (const int empty = cells().emptyTilesCount(); cells().emptyTilesCount() == empty;) {
+          press(Joystick::Key::down);
+        }
+      };
+    };
+    switch (move) {
+      case one:
+        return land({most, least, a}, {a, a});
+      case two:
+        return land({most, least, a}, {a, a, a + 1, a + 1});
+      case three:
+        return land({most, least, a}, {a, a, a + 1, a + 1, a + 2, a + 2});
+      case twoAtOnce:
+        // The board holds a group under the pile.
+        return land({most, least, a}, {a, a, b(), b(), b()});
+      case miss:
+        // High above the tiles beside it, on numbers that form no group.
+        return land({least, most, least}, {20, 21, 22, 23, 24, 25, 26, 27, 28});
+      case del:
+        pile(save, column, {a, a + 7, a, a});
+        return [this, column] { deleteAt({column, floorRow - 2}); };
     }
     return {};
   }
@@ -230,7 +312,7 @@ TEST_P(Streaks, PayFivePointsAGroupFromTheThirdGroupOfConsecutiveMovesThatTookOn
 
 INSTANTIATE_TEST_SUITE_P(Families, Streaks,
                          testing::Values("hexSwapMerge", "hexDragMerge", "hexSlideMerge", "hexShootMerge",
-                                         "hexMergeTime"),
+                                         "hexMergeTime", "hexColumnsPlus"),
                          Streaks::nameOf);
 
 }  // namespace
