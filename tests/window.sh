@@ -47,6 +47,11 @@ enter_game() { # <x of the overlay's button>
 }
 
 windows() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Tessaloo".*/\1/p' | sort; }
+# Whether a Wayland compositor shows its screen in a window of this display; `window` is then that window.
+shows_compositor() {
+  window=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n 1)
+  [ -n "$window" ]
+}
 # Whether a window named as the program's has come since `before` was taken; `box` is then that window.
 shows_new_box() {
   box=$(comm -13 <(echo "$before") <(windows) | head -n 1)
@@ -127,20 +132,41 @@ for closed in "0 1" 2; do
   wait $running || fail "the program did not quit cleanly with $closed closed"
 done
 
-echo "Resumed on a display of its own, one more shot, saved when that display goes away"
+# Plays one more shot of the resumed game, ends the server of the display it is shown on, and checks that
+# the program ended as a request to end makes it end, with a line that says why.
+saved_when_display_goes() { # <the server's process> <the display's name> <the moves then stored>
+  enter_game 288
+  click 100 400
+  sleep 1
+  kill -TERM "$1"
+  if wait $running; then fail "the program ended well though the display $2 went away"; fi
+  stored "\"hexShootMergeTotalMoves\":$3[,}]" || fail "the game was not saved when the display $2 went away"
+  [ "$(grep -c '^tessaloo: ' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line when the display $2 went away"
+  grep -F "tessaloo: the connection to the display $2 is lost" "$XDG_DATA_HOME/errors" ||
+    fail "no word of the lost display $2"
+}
+
+echo "Resumed on an X display of its own, one more shot, saved when that display goes away"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_DATA_HOME/display" 2>/dev/null &
 server=$!
 eventually test -s "$XDG_DATA_HOME/display"
 shared_display=$DISPLAY
-own_display=:$(cat "$XDG_DATA_HOME/display")
-export DISPLAY=$own_display
+export DISPLAY=:$(cat "$XDG_DATA_HOME/display")
 start 2>"$XDG_DATA_HOME/errors"
-enter_game 288
-click 100 400
-sleep 1
-kill -TERM $server
-if wait $running; then fail "the program ended well though its display went away"; fi
+saved_when_display_goes $server "$DISPLAY" 4
 export DISPLAY=$shared_display
-stored '"hexShootMergeTotalMoves":4[,}]' || fail "the game was not saved when the display went away"
-[ "$(grep -c '' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line when the display went away"
-grep "the connection to the display $own_display is lost" "$XDG_DATA_HOME/errors" || fail "no word of the lost display"
+
+echo "Resumed on a Wayland compositor, one more shot, saved when the compositor ends"
+# The compositor shows its one screen in a window of this display, and the game fills that screen.
+XDG_RUNTIME_DIR=$XDG_DATA_HOME/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+weston --backend=x11-backend.so --shell=kiosk-shell.so --no-config --idle-time=0 --width=480 --height=800 \
+  --socket=tessaloo-test >"$XDG_DATA_HOME/compositor" 2>&1 &
+compositor=$!
+eventually test -S "$XDG_RUNTIME_DIR/tessaloo-test"
+eventually shows_compositor
+env -u DISPLAY WAYLAND_DISPLAY=tessaloo-test SDL_VIDEODRIVER=wayland "$program" 2>"$XDG_DATA_HOME/errors" &
+running=$!
+eventually shows_menu
+saved_when_display_goes $compositor tessaloo-test 5
