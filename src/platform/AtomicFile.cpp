@@ -56,6 +56,13 @@ std::filesystem::path linkTarget(std::filesystem::path path) {
 
 std::string why() { return std::strerror(errno); }
 
+/// Removes an unfinished file, keeping the reason it was left unfinished in `errno`.
+void discard(const std::filesystem::path& path) {
+  const int problem = errno;
+  ::unlink(path.c_str());
+  errno = problem;
+}
+
 }  // namespace
 
 std::optional<AtomicFile::Access> AtomicFile::accessOf(const std::filesystem::path& path) {
@@ -78,10 +85,11 @@ std::optional<std::string> AtomicFile::read() {
     _whyUnreadable = std::strerror(ELOOP);
     return "";
   }
-  if (!S_ISREG(status.st_mode)) {
+  const auto noRegularFile = [this] {
     _whyUnreadable = "it is not a regular file";
-    return "";
-  }
+    return std::string();
+  };
+  if (!S_ISREG(status.st_mode)) return noRegularFile();
   // Without blocking, a pipe put in the file's place after the look above cannot hold the start up.
   const FileDescriptor file(_calls.open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
   if (!file.isOpen()) {
@@ -89,10 +97,7 @@ std::optional<std::string> AtomicFile::read() {
     cannotRead(errno);
   }
   if (::fstat(file.get(), &status) != 0) cannotRead(errno);
-  if (!S_ISREG(status.st_mode)) {
-    _whyUnreadable = "it is not a regular file";
-    return "";
-  }
+  if (!S_ISREG(status.st_mode)) return noRegularFile();
 
   // However large the file, no more is read than shows it to be too large.
   const std::size_t mostRead = largestText + 1;
@@ -202,9 +207,7 @@ bool AtomicFile::writeCopy(const std::filesystem::path& name, const std::string&
   const std::filesystem::path draft = name.string() + ".new";
   if (writeDurably(draft, text, accessOf(_path)) && _calls.rename(draft.c_str(), name.c_str()) == 0)
     return true;
-  const int problem = errno;
-  ::unlink(draft.c_str());
-  errno = problem;
+  discard(draft);
   return false;
 }
 
@@ -233,11 +236,7 @@ bool AtomicFile::writeDurably(const std::filesystem::path& path, std::string_vie
   if (!file.isOpen()) return false;
   const bool isWritten =
       (!access || grant(file.get(), *access)) && writeAll(file.get(), text) && _calls.fsync(file.get()) == 0;
-  if (!isWritten) {
-    const int problem = errno;
-    ::unlink(path.c_str());
-    errno = problem;
-  }
+  if (!isWritten) discard(path);
   return isWritten;
 }
 
