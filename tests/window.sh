@@ -22,6 +22,7 @@ eventually() {
   fail "$*"
 }
 
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
 stored() { grep -qsE "$1" "$store"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 shows() { # <x> <y> <colour>
@@ -138,9 +139,15 @@ saved_when_display_goes() { # <the server's process> <the display's name> <the m
   enter_game 288
   click 100 400
   sleep 1
+  # The server is gone, with every connection to it, before the program may notice.
+  kill -STOP $running
   kill -TERM "$1"
+  wait "$1" || true
+  kill -CONT $running
+  eventually has_ended $running
   if wait $running; then fail "the program ended well though the display $2 went away"; fi
-  stored "\"hexShootMergeTotalMoves\":$3[,}]" || fail "the game was not saved when the display $2 went away"
+  stored "\"hexShootMergeTotalMoves\":$3[,}]" ||
+    fail "the game was not saved when the display $2 went away; it said: $(cat "$XDG_DATA_HOME/errors")"
   [ "$(grep -c '^tessaloo: ' "$XDG_DATA_HOME/errors")" = 1 ] || fail "not one line when the display $2 went away"
   grep -F "tessaloo: the connection to the display $2 is lost" "$XDG_DATA_HOME/errors" ||
     fail "no word of the lost display $2"

@@ -20,13 +20,11 @@ int onX11Failure(Display* display) {
   return otherX11Handler ? otherX11Handler(display) : 0;
 }
 
-/// Called in place of Xlib's exit. From now on the connection does nothing, and the quit ends the loop.
-void onX11Loss(Display* /*display*/, void* /*context*/) {
-  hasLostX11 = true;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-}
+/// Called in place of Xlib's exit, often from inside SDL's wait for events. From now on the connection
+/// does nothing, and the loop, which looks for a loss after every wait, ends. Nothing here may call SDL:
+/// an event pushed from inside its wait has it wake that wait through its second connection to the same
+/// display, and Xlib answers the loss of that one by ending the program unsaved.
+void onX11Loss(Display* /*display*/, void* /*context*/) { hasLostX11 = true; }
 
 }  // namespace
 

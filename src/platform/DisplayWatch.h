@@ -11,7 +11,7 @@ namespace platform {
 
 /// Notices that the connection to the display has gone (a logout, a display server that ends or
 /// crashes, a dropped remote session), so that the program ends as a request to end makes it end, where
-/// the display library would otherwise stop it at once. A loss also posts a quit, which wakes the loop.
+/// the display library would otherwise stop it at once.
 /// One window at a time is watched.
 class DisplayWatch {
  public:

@@ -1,5 +1,7 @@
 #include "platform/EventLoop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +15,10 @@ using Seconds = std::chrono::duration<double>;
 
 /// The swap interval does not hold a software renderer back, so the loop paces itself.
 constexpr std::chrono::nanoseconds frameTime{1'000'000'000 / 60};
+
+/// SDL's wait goes on when the display is lost inside it, so the loop waits no longer than this many
+/// seconds at a time before it looks at the display again.
+constexpr double longestWait = 0.25;
 
 /// Real fingers have ids from 0 up.
 constexpr engine::FingerId mouseFinger = -1;
@@ -47,7 +53,17 @@ void EventLoop::run() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (!handle(event)) return endRun();
     }
+    if (_window.lostDisplay()) {
+      quit();
+      return endRun();
+    }
   }
+}
+
+void EventLoop::quit() {
+  // Leaving by the back key gives a running game its chance to save.
+  _stage.closeSheet();
+  _stage.pressKey(engine::Key::back);
 }
 
 void EventLoop::endRun() const {
@@ -59,19 +75,17 @@ void EventLoop::waitForWork(Time nextFrame) const {
   const Time start = steady_clock::now();
   const std::optional<double> idleTime = _stage.timeToNextFrame();
   std::this_thread::sleep_until(nextFrame);
-  if (!idleTime) {
-    SDL_WaitEvent(nullptr);
-  } else if (const double left = *idleTime - Seconds(steady_clock::now() - start).count(); left > 0) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+  while (!_window.lostDisplay()) {
+    const double waited = Seconds(steady_clock::now() - start).count();
+    const double span = std::min(idleTime.value_or(HUGE_VAL) - waited, longestWait);
+    if (span <= 0 || SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(span * 1000))) != 0) return;
   }
 }
 
 bool EventLoop::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      // Leaving by the back key gives a running game its chance to save.
-      _stage.closeSheet();
-      _stage.pressKey(engine::Key::back);
+      quit();
       return false;
     case SDL_KEYDOWN:
       return handleKey(event.key);

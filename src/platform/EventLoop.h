@@ -23,6 +23,7 @@ class EventLoop {
   using Time = std::chrono::steady_clock::time_point;
 
   void waitForWork(Time nextFrame) const;
+  void quit();
   void endRun() const;
   bool handleKey(const SDL_KeyboardEvent& key);
   void handleWindow(const SDL_WindowEvent& event);
