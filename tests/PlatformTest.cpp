@@ -787,7 +787,7 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheOwnerAndTheGroupWhereverThisProcessMay
       struct stat status {};
       ASSERT_EQ(::stat(file.c_str(), &status), 0) << what;
       EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
-                std::tuple(player, group, mode))
+                std::tuple(ownerAfter, group, mode))
           << what << ": " << file.filename();
     }
   }
