@@ -826,9 +826,13 @@ std::string accessList(
   return acl;
 }
 
-std::optional<std::string> accessListOf(const fs::path& file, const char* name = "system.posix_acl_access") {
+/// The extended attributes of a file's own ACL, and of the one that a folder gives the files made in it.
+constexpr const char* accessAcl = "system.posix_acl_access";
+constexpr const char* defaultAcl = "system.posix_acl_default";
+
+std::optional<std::string> accessListOf(const fs::path& file) {
   std::string acl(256, '\0');
-  const ssize_t size = ::getxattr(file.c_str(), name, acl.data(), acl.size());
+  const ssize_t size = ::getxattr(file.c_str(), accessAcl, acl.data(), acl.size());
   return size < 0 ? std::nullopt : std::optional(acl.substr(0, static_cast<std::size_t>(size)));
 }
 
@@ -838,20 +842,18 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheAccessListSoNobodyGainsOrLosesAccess) 
   // lets that user write, though the group may only read.
   const std::string shared =
       accessList({{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 0, none}});
-  const auto give = [&](const fs::path& file, const char* name) {
-    return ::setxattr(file.c_str(), name, shared.data(), shared.size(), 0) == 0;
-  };
   struct Case {
     const char* what;
-    const char* given;  ///< The extended attribute that `shared` is given as.
+    bool isFolders;  ///< `shared` is the folder's ACL for new files, not the file's own.
     std::optional<std::string> kept;
   };
-  for (const auto& [what, given, kept] :
-       {Case{"a file shared with one more user", "system.posix_acl_access", shared},
-        Case{"a file in a folder that shares new files", "system.posix_acl_default", std::nullopt}}) {
+  for (const auto& [what, isFolders, kept] :
+       {Case{"a file shared with one more user", false, shared},
+        Case{"a file in a folder that shares new files", true, std::nullopt}}) {
     startWith("old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    if (!give(given == std::string_view("system.posix_acl_access") ? path : folder, given))
+    const fs::path& given = isFolders ? folder : path;
+    if (::setxattr(given.c_str(), isFolders ? defaultAcl : accessAcl, shared.data(), shared.size(), 0) != 0)
       GTEST_SKIP() << "this file system keeps no access lists";
     struct stat before {};
     ::stat(path.c_str(), &before);
