@@ -16,10 +16,6 @@ using Seconds = std::chrono::duration<double>;
 /// The swap interval does not hold a software renderer back, so the loop paces itself.
 constexpr std::chrono::nanoseconds frameTime{1'000'000'000 / 60};
 
-/// SDL's wait goes on when the display is lost inside it, so the loop waits no longer than this many
-/// seconds at a time before it looks at the display again.
-constexpr double longestWait = 0.25;
-
 /// Real fingers have ids from 0 up.
 constexpr engine::FingerId mouseFinger = -1;
 
@@ -36,6 +32,10 @@ void treatHangUpAsTerminate() {
 }
 
 }  // namespace
+
+EventLoop::EventLoop(Window& window, engine::Stage& stage) : _window(window), _stage(stage) {
+  _window.saveOnDisplayLoss([this] { quit(); });
+}
 
 void EventLoop::run() {
   treatHangUpAsTerminate();
@@ -75,10 +75,10 @@ void EventLoop::waitForWork(Time nextFrame) const {
   const Time start = steady_clock::now();
   const std::optional<double> idleTime = _stage.timeToNextFrame();
   std::this_thread::sleep_until(nextFrame);
-  while (!_window.lostDisplay()) {
-    const double waited = Seconds(steady_clock::now() - start).count();
-    const double span = std::min(idleTime.value_or(HUGE_VAL) - waited, longestWait);
-    if (span <= 0 || SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(span * 1000))) != 0) return;
+  if (!idleTime) {
+    SDL_WaitEvent(nullptr);
+  } else if (const double left = *idleTime - Seconds(steady_clock::now() - start).count(); left > 0) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
   }
 }
 

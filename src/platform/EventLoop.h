@@ -10,9 +10,13 @@ namespace platform {
 /// Feeds a stage with time and input, shows its frames, and sleeps while there is nothing to do.
 class EventLoop {
  public:
-  EventLoop(Window& window, engine::Stage& stage) : _window(window), _stage(stage) {}
+  /// While the loop lasts, an X display that is lost or refuses a request ends the program as a quit does.
+  EventLoop(Window& window, engine::Stage& stage);
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
+  ~EventLoop() { _window.saveOnDisplayLoss(nullptr); }
 
-  /// Returns when the user quits. Throws `std::runtime_error` when the display has gone, once the app
+  /// Returns when the user quits. Throws `std::runtime_error` when a Wayland display has gone, once the app
   /// has ended as it ends on a quit.
   void run();
 

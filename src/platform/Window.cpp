@@ -96,7 +96,8 @@ Window::Video::Video() {
 }
 
 Window::Window(const char* title, const ScreenSetting& setting, Document* shaderCache)
-    : _screen(setting), _shaderCache(shaderCache), _window(openWindow(title, setting)) {
+    : _displayWatch(title), _screen(setting), _shaderCache(shaderCache), _window(openWindow(title, setting)) {
+  _displayWatch.follow(_window.get());
   recreateContext();
   if (!setting.native) return;
   SDL_GL_GetDrawableSize(_window.get(), &_screen.width, &_screen.height);
@@ -107,8 +108,8 @@ Window::Window(const char* title, const ScreenSetting& setting, Document* shader
 
 Window::~Window() {
   if (!lostDisplay()) return;
-  // Closing what is left of a lost display's connections would only make them fail again, and Xlib
-  // ends a program whose connection fails. The program is ending, and the system takes them back.
+  // Closing what is left of a lost compositor's connection would only make it fail again. The program
+  // is ending, and the system takes it back.
   _renderer.reset();
   std::ignore = _context.release();
   std::ignore = _window.release();

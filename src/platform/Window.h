@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/Stage.h"
@@ -15,8 +16,8 @@ namespace platform {
 /// The window, which shows a stage scaled and centred.
 class Window {
  public:
-  /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2. `shaderCache`, if given, must
-  /// outlive the window.
+  /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2. `title`, and `shaderCache` if
+  /// given, must outlive the window.
   Window(const char* title, const ScreenSetting& setting, Document* shaderCache = nullptr);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -53,8 +54,12 @@ class Window {
 
   const GlRenderer& renderer() const { return *_renderer; }
 
-  /// The name of the display once its connection has gone; nothing while it holds.
+  /// The name of a Wayland display once its connection has gone; nothing while it holds. An X display
+  /// that goes ends the program where its loss is met, after `save`.
   std::optional<std::string> lostDisplay() const { return _displayWatch.lostDisplay(); }
+
+  /// What a quit saves, kept when the program ends on a lost display; empty for nothing. It may not draw.
+  void saveOnDisplayLoss(std::function<void()> save) { _displayWatch.save = std::move(save); }
 
  private:
   struct Video {
@@ -67,11 +72,11 @@ class Window {
     bool isToClose = true;
   };
 
+  DisplayWatch _displayWatch;  // before SDL opens the display, which may be lost inside that
   Video _video;
   ScreenSetting _screen;
   Document* _shaderCache;
   Owned<SDL_Window, SDL_DestroyWindow> _window;
-  DisplayWatch _displayWatch{_window.get()};
   Owned<void, SDL_GL_DeleteContext> _context;
   std::unique_ptr<GlRenderer> _renderer;
   bool _isStale = true;
