@@ -715,6 +715,70 @@ TEST_F(Files, AStoreOfAnySizeIsReadNoFurtherThanTheLimitAndKeptWholeWithoutACopy
   }
 }
 
+/// Calls under which no file is given a second name or moved between `folder` and any other, as when
+/// `folder` is a file system of its own.
+FileCalls withFileSystemOf(const fs::path& folder) {
+  const auto crosses = [folder](const char* from, const char* to) {
+    if ((fs::path(from).parent_path() == folder) == (fs::path(to).parent_path() == folder)) return false;
+    errno = EXDEV;
+    return true;
+  };
+  return {
+      .rename = [=](const char* from, const char* to) { return crosses(from, to) ? -1 : ::rename(from, to); },
+      .link = [=](const char* from, const char* to) { return crosses(from, to) ? -1 : ::link(from, to); }};
+}
+
+TEST_F(Files, ALargeStoreLinkedFromAnotherFileSystemIsKeptBesideTheFileItLeadsToAndRescued) {
+  const fs::path other = folder / "other";
+  const fs::path target = other / "store.json";
+  const fs::path copy = target.string() + ".damaged";
+  struct Case {
+    const char* what;
+    bool hasSecondNames;
+    bool isFirstSaveLost;  ///< The next start must find the copy that the first one kept.
+  };
+  for (const auto& [what, hasSecondNames, isFirstSaveLost] :
+       {Case{"a second name", true, false}, Case{"a second name, found again by the next start", true, true},
+        Case{"the file moved aside", false, false}}) {
+    startWith("");
+    fs::remove(path);
+    fs::create_directories(other);
+    std::ofstream(target) << R"({"aTopScore": 5, "b": ")";
+    fs::resize_file(target, Document::largestText + 1);
+    fs::create_symlink(target, path);
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    // A first start whose save is lost is followed by a second one.
+    for (int start = isFirstSaveLost ? 0 : 1; start < 2; ++start) {
+      const bool isSaveLost = start == 0;
+      FileCalls calls = withFileSystemOf(other);
+      if (!hasSecondNames) withoutSecondNames(calls);
+      if (isSaveLost) {
+        calls.write = [](int, const void*, std::size_t) -> ssize_t {
+          errno = ENOSPC;
+          return -1;
+        };
+      }
+      const std::vector<std::string> said = linesSaidBy([&] {
+        AtomicFile file(path, calls);
+        const JsonStore store(file, bestScores);
+      });
+      ASSERT_EQ(said.size(), isSaveLost ? 2 : 1) << what;
+      EXPECT_NE(said[0].find("a copy is kept as " + copy.string() + ", and what is legible"),
+                std::string::npos)
+          << said[0];
+    }
+    EXPECT_TRUE(fs::is_symlink(path)) << what;
+    EXPECT_TRUE(AtomicFile(target).read() == "{\"aTopScore\":5}\n") << what << ": the rescue in its place";
+    struct stat kept {};
+    ASSERT_EQ(::stat(copy.c_str(), &kept), 0) << what;
+    EXPECT_EQ(std::tuple(kept.st_ino, kept.st_size), std::tuple(before.st_ino, before.st_size))
+        << what << ": the file itself";
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged")) << what;
+    EXPECT_FALSE(fs::exists(copy.string() + "-2")) << what;
+  }
+}
+
 TEST_F(Files, WhatIsNoRegularFileIsNotEvenOpened) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   int openings = 0;
