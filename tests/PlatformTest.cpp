@@ -184,6 +184,7 @@ TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
       {R"({"aTopScore": 1e999,)", std::nullopt},
       {R"({aTopScore": 5,)", std::nullopt},
       {R"({"aTopScore": 5,)" + std::string(3000, ' ') + R"("aTopScore": 8})", 8},
+      {R"({"aTopScore": 9000, "b": [1, "aTopScore": 12,)", 9000},
   };
   for (const auto& [text, rescued] : cases) {
     MemoryDocument document;

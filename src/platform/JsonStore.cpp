@@ -152,19 +152,21 @@ bool JsonStore::flush() {
 
 /// Looks at each `"key": number` by itself, so that damage before it does not hide it. Each look, back to
 /// the key's opening quote and on past its number, stops at a quote, so the text is read about once
-/// however it was made.
+/// however it was made. Of two values for one key, as a merge of two copies leaves, the higher is kept,
+/// since each is a best score that was reached.
 void JsonStore::rescueNumbers(std::string_view text, std::string_view suffix) {
   const std::string quotedEnd = std::string(suffix) + '"';
   for (auto found = text.find(quotedEnd); found != text.npos; found = text.find(quotedEnd, found + 1)) {
     const auto start = text.rfind('"', found);
     const std::size_t keyEnd = found + quotedEnd.size();
-    const std::optional<std::string_view> number = numberAfterKey(text, keyEnd);
-    if (start == text.npos || !number) continue;
+    const std::optional<std::string_view> numberText = numberAfterKey(text, keyEnd);
+    if (start == text.npos || !numberText) continue;
     const json entry =
-        parse('{' + std::string(text.substr(start, keyEnd - start)) + ':' + std::string(*number) + '}');
-    if (entry.is_object() && entry.size() == 1 && entry.front().is_number()) {
-      setNumber(entry.begin().key(), entry.front().get<double>());
-    }
+        parse('{' + std::string(text.substr(start, keyEnd - start)) + ':' + std::string(*numberText) + '}');
+    if (!entry.is_object() || entry.size() != 1 || !entry.front().is_number()) continue;
+    const double value = entry.front().get<double>();
+    const std::optional<double> earlier = number(entry.begin().key());
+    setNumber(entry.begin().key(), earlier ? std::max(*earlier, value) : value);
   }
 }
 
