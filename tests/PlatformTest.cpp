@@ -178,6 +178,8 @@ TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
       {"\"aTopScore\"\n:\t7\r\n,", 7},
       {R"("aTopScore" "aTopScore": 6})", 6},
       {R"({"aTopScore": 5)", std::nullopt},
+      {"{\"aTopScore\": 5\n", 5},
+      {R"({"aTopScore": 5)" + std::string(Document::largestText, ' ') + "}", 5},
       {R"({"aTopScore": 5 ])", std::nullopt},
       {R"({"aTopScore": 5 6,)", std::nullopt},
       {R"({"aTopScore": "5",)", std::nullopt},
@@ -189,7 +191,7 @@ TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
   for (const auto& [text, rescued] : cases) {
     MemoryDocument document;
     document.text = text;
-    EXPECT_EQ(JsonStore(document, bestScores).number("aTopScore"), rescued) << text;
+    EXPECT_EQ(JsonStore(document, bestScores).number("aTopScore"), rescued) << text.substr(0, 100);
   }
 }
 
@@ -523,6 +525,7 @@ TEST_F(Files, OnlyTheLegibleHeadOfEachListIsRescued) {
       {R"({"a": [1e999, 2],)", std::nullopt},
       {R"({"a": [-1.5e2, 3],)", std::vector<double>{-150, 3}},
       {R"({"a": [7)", std::nullopt},
+      {"{\"a\": [7, 8 ", std::vector<double>{7, 8}},
       {R"({"a": [],)", std::nullopt},
       {R"({a": [1],)", std::nullopt},
       {R"({"a" [1],)", std::nullopt},

@@ -23,15 +23,18 @@ bool isAt(std::string_view text, std::size_t at, std::string_view characters) {
   return at < text.size() && characters.find(text[at]) != std::string_view::npos;
 }
 
-/// The text of the number that starts at `at`, past white space, when one of `ends` follows it; `at` is
-/// then at that end. A number that nothing follows may have lost digits, so it gives nothing.
+/// The text of the number that starts at `at`, past white space, when one of `ends` follows it, or white
+/// space that runs to the end of the text; `at` is then at that end. A number that the text ends in may
+/// have lost digits, so it gives nothing, but one that white space follows is whole.
 std::optional<std::string_view> numberBefore(std::string_view text, std::size_t& at, std::string_view ends) {
   skip(text, at, whitespace);
   const std::size_t start = at;
   skip(text, at, numberCharacters);
   const std::string_view number = text.substr(start, at - start);
+  const std::size_t numberEnd = at;
   skip(text, at, whitespace);
-  return isAt(text, at, ends) ? std::optional(number) : std::nullopt;
+  const bool isWhole = isAt(text, at, ends) || (at == text.size() && at > numberEnd);
+  return isWhole ? std::optional(number) : std::nullopt;
 }
 
 /// The text of the number in `"key": 12,` when `at` is just past the key.
@@ -186,7 +189,7 @@ void JsonStore::rescueLists(std::string_view text) {
       const json element = number ? parse(std::string(*number)) : json();
       if (!element.is_number()) break;
       numbers.push_back(element.get<double>());
-      isOpen = text[at] == ',';
+      isOpen = isAt(text, at, ",");
     }
     if (!numbers.empty()) write(key.get<std::string>(), numbers);
   }
