@@ -141,6 +141,13 @@ class Files : public testing::Test {
     std::ofstream(path) << text;
   }
 
+  /// Moves the store to another file of the folder, and puts a link to that file in its place.
+  void putBehindALink() {
+    const fs::path elsewhere = folder / "elsewhere.json";
+    fs::rename(path, elsewhere);
+    fs::create_symlink(elsewhere, path);
+  }
+
   fs::path folder = fs::temp_directory_path() / ("tessaloo-test-" + std::to_string(::getpid()));
   fs::path path = folder / "store.json";
 };
@@ -794,20 +801,25 @@ TEST_F(Files, WhatIsNoRegularFileIsNotEvenOpened) {
   EXPECT_EQ(openings, 0);
 }
 
-/// What a save and a copy of a damaged store leave at `path` and at its `.damaged` copy, which is written
-/// where a file can have no second name.
+/// What a start leaves of a damaged store: its rescue saved at `path`, and its `.damaged` copy, which is
+/// written where a file can have no second name.
 struct SavedAndCopied {
   bool isSaved;
   bool isCopied;
 };
 
+/// Damages the store in place and starts, so that each file the start leaves is written once, from the
+/// store as it was: a second save would undo what a first one got wrong.
 SavedAndCopied saveAndCopy(const fs::path& path) {
-  const bool isSaved = AtomicFile(path).replace(R"({"aTopScore": 9, "b": [)");
+  std::ofstream(path) << R"({"aTopScore": 9, "b": [)";
   FileCalls calls;
   withoutSecondNames(calls);
-  AtomicFile file(path, calls);
-  const JsonStore store(file, bestScores);
-  return {isSaved, AtomicFile(path.string() + ".damaged").read().has_value()};
+  {
+    AtomicFile file(path, calls);
+    const JsonStore store(file, bestScores);
+  }
+  return {AtomicFile(path).read() == "{\"aTopScore\":9}\n",
+          AtomicFile(path.string() + ".damaged").read().has_value()};
 }
 
 /// Whether `work` succeeds in a child process that has become the user `user` of the group `group`,
@@ -842,21 +854,25 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheOwnerAndTheGroupWhereverThisProcessMay
         Case{"root saves a shared store", true, player, games, 0660, player},
         Case{"a member saves its group's store", false, player, games, 0660, player},
         Case{"a member saves another member's store", false, anotherPlayer, games, 0660, player}}) {
-    startWith("old");
-    fs::permissions(folder, fs::perms::all);
-    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    SavedAndCopied done{};
-    const bool isDone =
-        isRoot ? (done = saveAndCopy(path), true)
-               : succeedsAs(player, playersGroup, {games}, [&] { return saveAndCopy(path).isCopied; });
-    EXPECT_TRUE(isDone && (!isRoot || (done.isSaved && done.isCopied))) << what;
-    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
-      struct stat status {};
-      ASSERT_EQ(::stat(file.c_str(), &status), 0) << what;
-      EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
-                std::tuple(ownerAfter, group, mode))
-          << what << ": " << file.filename();
+    for (const bool isLinked : {false, true}) {
+      startWith("old");
+      fs::permissions(folder, fs::perms::all);
+      if (isLinked) putBehindALink();
+      ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+      SavedAndCopied done{};
+      const bool isDone =
+          isRoot ? (done = saveAndCopy(path), true)
+                 : succeedsAs(player, playersGroup, {games}, [&] { return saveAndCopy(path).isCopied; });
+      const std::string how = std::string(what) + (isLinked ? " through a link" : "");
+      EXPECT_TRUE(isDone && (!isRoot || (done.isSaved && done.isCopied))) << how;
+      for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0) << how;
+        EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
+                  std::tuple(ownerAfter, group, mode))
+            << how << ": " << file.filename();
+      }
     }
   }
 }
@@ -918,20 +934,24 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheAccessListSoNobodyGainsOrLosesAccess) 
   for (const auto& [what, isFolders, kept] :
        {Case{"a file shared with one more user", false, shared},
         Case{"a file in a folder that shares new files", true, std::nullopt}}) {
-    startWith("old");
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const fs::path& given = isFolders ? folder : path;
-    if (::setxattr(given.c_str(), isFolders ? defaultAcl : accessAcl, shared.data(), shared.size(), 0) != 0)
-      GTEST_SKIP() << "this file system keeps no access lists";
-    struct stat before {};
-    ::stat(path.c_str(), &before);
-    const SavedAndCopied done = saveAndCopy(path);
-    EXPECT_TRUE(done.isSaved && done.isCopied) << what;
-    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
-      struct stat after {};
-      ::stat(file.c_str(), &after);
-      EXPECT_EQ(accessListOf(file), kept) << what << ": " << file.filename();
-      EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << what << ": " << file.filename();
+    for (const bool isLinked : {false, true}) {
+      startWith("old");
+      if (isLinked) putBehindALink();
+      ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+      const fs::path& given = isFolders ? folder : path;
+      if (::setxattr(given.c_str(), isFolders ? defaultAcl : accessAcl, shared.data(), shared.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no access lists";
+      struct stat before {};
+      ::stat(path.c_str(), &before);
+      const SavedAndCopied done = saveAndCopy(path);
+      const std::string how = std::string(what) + (isLinked ? " through a link" : "");
+      EXPECT_TRUE(done.isSaved && done.isCopied) << how;
+      for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+        struct stat after {};
+        ::stat(file.c_str(), &after);
+        EXPECT_EQ(accessListOf(file), kept) << how << ": " << file.filename();
+        EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << how << ": " << file.filename();
+      }
     }
   }
 }
