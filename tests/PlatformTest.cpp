@@ -224,6 +224,23 @@ FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
           .link = [=](const char* from, const char* to) { return fails() ? -1 : ::link(from, to); }};
 }
 
+/// A file system on which a file has one name only, as on a memory card.
+void withoutSecondNames(FileCalls& calls) {
+  calls.link = [](const char* /*from*/, const char* /*to*/) {
+    errno = EPERM;
+    return -1;
+  };
+}
+
+/// The unfinished files in `folder`. One that a failed write leaves holds the disk's last space.
+std::vector<fs::path> draftsIn(const fs::path& folder) {
+  std::vector<fs::path> drafts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".new") drafts.push_back(entry.path().filename());
+  }
+  return drafts;
+}
+
 TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
   for (const bool isCutOff : {false, true}) {
     int steps = 0;
@@ -239,6 +256,7 @@ TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
       }
       const std::optional<std::string> text = AtomicFile(path).read();
       EXPECT_TRUE(text == "new" || text == "old text") << steps;
+      if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
     }
     EXPECT_EQ(steps, 9) << "the draft's opening, three bytes, its sync, the rename, the folder's opening "
                            "and sync, and success";
@@ -247,30 +265,35 @@ TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
 
 TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
   const std::string damaged = R"({"aTopScore": 120, "bTopScore": 7.5, "c": [1, 2)";
-  for (const bool isCutOff : {false, true}) {
-    int steps = 0;
-    for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
-      startWith(damaged);
-      stepsLeft = steps;
-      try {
-        AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
-        JsonStore store(file, bestScores);
-        store.setNumber("_starsCount", 0);
-        store.flush();
-      } catch (const PowerCut&) {
-        EXPECT_TRUE(isCutOff);
-      }
-      {
+  for (const bool hasSecondNames : {true, false}) {
+    for (const bool isCutOff : {false, true}) {
+      int steps = 0;
+      for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
+        startWith(damaged);
+        stepsLeft = steps;
+        try {
+          FileCalls calls = failingAfter(stepsLeft, isCutOff);
+          if (!hasSecondNames) withoutSecondNames(calls);
+          AtomicFile file(path, calls);
+          JsonStore store(file, bestScores);
+          store.setNumber("_starsCount", 0);
+          store.flush();
+        } catch (const PowerCut&) {
+          EXPECT_TRUE(isCutOff);
+        }
+        if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+        {
+          AtomicFile file(path);
+          JsonStore nextStart(file, bestScores);
+          nextStart.setNumber("_starsCount", 0);
+          ASSERT_TRUE(nextStart.flush());
+        }
         AtomicFile file(path);
-        JsonStore nextStart(file, bestScores);
-        nextStart.setNumber("_starsCount", 0);
-        ASSERT_TRUE(nextStart.flush());
+        const JsonStore store(file);
+        EXPECT_EQ(std::tuple(store.number("aTopScore"), store.number("bTopScore")), std::tuple(120, 7.5))
+            << (isCutOff ? "cut off" : "failed") << " at step " << steps;
+        EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
       }
-      AtomicFile file(path);
-      const JsonStore store(file);
-      EXPECT_EQ(std::tuple(store.number("aTopScore"), store.number("bTopScore")), std::tuple(120, 7.5))
-          << (isCutOff ? "cut off" : "failed") << " at step " << steps;
-      EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
     }
   }
 }
@@ -604,14 +627,6 @@ TEST_F(Files, TheCopyOfADamagedStoreIsOnTheDiskBeforeTheRescueTakesTheStoresPlac
   EXPECT_EQ(steps, (std::vector<std::string>{"link store.json store.json.damaged", "sync " + folderName,
                                              "sync store.json.new", "rename store.json.new store.json",
                                              "sync " + folderName}));
-}
-
-/// A file system on which a file has one name only, as on a memory card.
-void withoutSecondNames(FileCalls& calls) {
-  calls.link = [](const char* /*from*/, const char* /*to*/) {
-    errno = EPERM;
-    return -1;
-  };
 }
 
 TEST_F(Files, TheCopyOfADamagedStoreIsWholeOrAbsentAfterAKillAtAnyStep) {
