@@ -141,6 +141,13 @@ class Files : public testing::Test {
     std::ofstream(path) << text;
   }
 
+  /// Moves the store to another file of the folder, and puts a link to that file in its place.
+  void putBehindALink() {
+    const fs::path elsewhere = folder / "elsewhere.json";
+    fs::rename(path, elsewhere);
+    fs::create_symlink(elsewhere, path);
+  }
+
   fs::path folder = fs::temp_directory_path() / ("tessaloo-test-" + std::to_string(::getpid()));
   fs::path path = folder / "store.json";
 };
@@ -178,17 +185,20 @@ TEST_F(Files, OnlyLegibleBestScoresAreRescued) {
       {"\"aTopScore\"\n:\t7\r\n,", 7},
       {R"("aTopScore" "aTopScore": 6})", 6},
       {R"({"aTopScore": 5)", std::nullopt},
+      {"{\"aTopScore\": 5\n", 5},
+      {R"({"aTopScore": 5)" + std::string(Document::largestText, ' ') + "}", 5},
       {R"({"aTopScore": 5 ])", std::nullopt},
       {R"({"aTopScore": 5 6,)", std::nullopt},
       {R"({"aTopScore": "5",)", std::nullopt},
       {R"({"aTopScore": 1e999,)", std::nullopt},
       {R"({aTopScore": 5,)", std::nullopt},
       {R"({"aTopScore": 5,)" + std::string(3000, ' ') + R"("aTopScore": 8})", 8},
+      {R"({"aTopScore": 9000, "b": [1, "aTopScore": 12,)", 9000},
   };
   for (const auto& [text, rescued] : cases) {
     MemoryDocument document;
     document.text = text;
-    EXPECT_EQ(JsonStore(document, bestScores).number("aTopScore"), rescued) << text;
+    EXPECT_EQ(JsonStore(document, bestScores).number("aTopScore"), rescued) << text.substr(0, 100);
   }
 }
 
@@ -214,6 +224,23 @@ FileCalls failingAfter(int& stepsLeft, bool isCutOff) {
           .link = [=](const char* from, const char* to) { return fails() ? -1 : ::link(from, to); }};
 }
 
+/// A file system on which a file has one name only, as on a memory card.
+void withoutSecondNames(FileCalls& calls) {
+  calls.link = [](const char* /*from*/, const char* /*to*/) {
+    errno = EPERM;
+    return -1;
+  };
+}
+
+/// The unfinished files in `folder`. One that a failed write leaves holds the disk's last space.
+std::vector<fs::path> draftsIn(const fs::path& folder) {
+  std::vector<fs::path> drafts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".new") drafts.push_back(entry.path().filename());
+  }
+  return drafts;
+}
+
 TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
   for (const bool isCutOff : {false, true}) {
     int steps = 0;
@@ -229,6 +256,7 @@ TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
       }
       const std::optional<std::string> text = AtomicFile(path).read();
       EXPECT_TRUE(text == "new" || text == "old text") << steps;
+      if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
     }
     EXPECT_EQ(steps, 9) << "the draft's opening, three bytes, its sync, the rename, the folder's opening "
                            "and sync, and success";
@@ -237,30 +265,35 @@ TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
 
 TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
   const std::string damaged = R"({"aTopScore": 120, "bTopScore": 7.5, "c": [1, 2)";
-  for (const bool isCutOff : {false, true}) {
-    int steps = 0;
-    for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
-      startWith(damaged);
-      stepsLeft = steps;
-      try {
-        AtomicFile file(path, failingAfter(stepsLeft, isCutOff));
-        JsonStore store(file, bestScores);
-        store.setNumber("_starsCount", 0);
-        store.flush();
-      } catch (const PowerCut&) {
-        EXPECT_TRUE(isCutOff);
-      }
-      {
+  for (const bool hasSecondNames : {true, false}) {
+    for (const bool isCutOff : {false, true}) {
+      int steps = 0;
+      for (int stepsLeft = -1; stepsLeft < 0; ++steps) {
+        startWith(damaged);
+        stepsLeft = steps;
+        try {
+          FileCalls calls = failingAfter(stepsLeft, isCutOff);
+          if (!hasSecondNames) withoutSecondNames(calls);
+          AtomicFile file(path, calls);
+          JsonStore store(file, bestScores);
+          store.setNumber("_starsCount", 0);
+          store.flush();
+        } catch (const PowerCut&) {
+          EXPECT_TRUE(isCutOff);
+        }
+        if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+        {
+          AtomicFile file(path);
+          JsonStore nextStart(file, bestScores);
+          nextStart.setNumber("_starsCount", 0);
+          ASSERT_TRUE(nextStart.flush());
+        }
         AtomicFile file(path);
-        JsonStore nextStart(file, bestScores);
-        nextStart.setNumber("_starsCount", 0);
-        ASSERT_TRUE(nextStart.flush());
+        const JsonStore store(file);
+        EXPECT_EQ(std::tuple(store.number("aTopScore"), store.number("bTopScore")), std::tuple(120, 7.5))
+            << (isCutOff ? "cut off" : "failed") << " at step " << steps;
+        EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
       }
-      AtomicFile file(path);
-      const JsonStore store(file);
-      EXPECT_EQ(std::tuple(store.number("aTopScore"), store.number("bTopScore")), std::tuple(120, 7.5))
-          << (isCutOff ? "cut off" : "failed") << " at step " << steps;
-      EXPECT_TRUE(fs::exists(folder / "store.json.damaged"));
     }
   }
 }
@@ -522,6 +555,7 @@ TEST_F(Files, OnlyTheLegibleHeadOfEachListIsRescued) {
       {R"({"a": [1e999, 2],)", std::nullopt},
       {R"({"a": [-1.5e2, 3],)", std::vector<double>{-150, 3}},
       {R"({"a": [7)", std::nullopt},
+      {"{\"a\": [7, 8 ", std::vector<double>{7, 8}},
       {R"({"a": [],)", std::nullopt},
       {R"({a": [1],)", std::nullopt},
       {R"({"a" [1],)", std::nullopt},
@@ -593,14 +627,6 @@ TEST_F(Files, TheCopyOfADamagedStoreIsOnTheDiskBeforeTheRescueTakesTheStoresPlac
   EXPECT_EQ(steps, (std::vector<std::string>{"link store.json store.json.damaged", "sync " + folderName,
                                              "sync store.json.new", "rename store.json.new store.json",
                                              "sync " + folderName}));
-}
-
-/// A file system on which a file has one name only, as on a memory card.
-void withoutSecondNames(FileCalls& calls) {
-  calls.link = [](const char* /*from*/, const char* /*to*/) {
-    errno = EPERM;
-    return -1;
-  };
 }
 
 TEST_F(Files, TheCopyOfADamagedStoreIsWholeOrAbsentAfterAKillAtAnyStep) {
@@ -715,6 +741,70 @@ TEST_F(Files, AStoreOfAnySizeIsReadNoFurtherThanTheLimitAndKeptWholeWithoutACopy
   }
 }
 
+/// Calls under which no file is given a second name or moved between `folder` and any other, as when
+/// `folder` is a file system of its own.
+FileCalls withFileSystemOf(const fs::path& folder) {
+  const auto crosses = [folder](const char* from, const char* to) {
+    if ((fs::path(from).parent_path() == folder) == (fs::path(to).parent_path() == folder)) return false;
+    errno = EXDEV;
+    return true;
+  };
+  return {
+      .rename = [=](const char* from, const char* to) { return crosses(from, to) ? -1 : ::rename(from, to); },
+      .link = [=](const char* from, const char* to) { return crosses(from, to) ? -1 : ::link(from, to); }};
+}
+
+TEST_F(Files, ALargeStoreLinkedFromAnotherFileSystemIsKeptBesideTheFileItLeadsToAndRescued) {
+  const fs::path other = folder / "other";
+  const fs::path target = other / "store.json";
+  const fs::path copy = target.string() + ".damaged";
+  struct Case {
+    const char* what;
+    bool hasSecondNames;
+    bool isFirstSaveLost;  ///< The next start must find the copy that the first one kept.
+  };
+  for (const auto& [what, hasSecondNames, isFirstSaveLost] :
+       {Case{"a second name", true, false}, Case{"a second name, found again by the next start", true, true},
+        Case{"the file moved aside", false, false}}) {
+    startWith("");
+    fs::remove(path);
+    fs::create_directories(other);
+    std::ofstream(target) << R"({"aTopScore": 5, "b": ")";
+    fs::resize_file(target, Document::largestText + 1);
+    fs::create_symlink(target, path);
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    // A first start whose save is lost is followed by a second one.
+    for (int start = isFirstSaveLost ? 0 : 1; start < 2; ++start) {
+      const bool isSaveLost = start == 0;
+      FileCalls calls = withFileSystemOf(other);
+      if (!hasSecondNames) withoutSecondNames(calls);
+      if (isSaveLost) {
+        calls.write = [](int, const void*, std::size_t) -> ssize_t {
+          errno = ENOSPC;
+          return -1;
+        };
+      }
+      const std::vector<std::string> said = linesSaidBy([&] {
+        AtomicFile file(path, calls);
+        const JsonStore store(file, bestScores);
+      });
+      ASSERT_EQ(said.size(), isSaveLost ? 2 : 1) << what;
+      EXPECT_NE(said[0].find("a copy is kept as " + copy.string() + ", and what is legible"),
+                std::string::npos)
+          << said[0];
+    }
+    EXPECT_TRUE(fs::is_symlink(path)) << what;
+    EXPECT_TRUE(AtomicFile(target).read() == "{\"aTopScore\":5}\n") << what << ": the rescue in its place";
+    struct stat kept {};
+    ASSERT_EQ(::stat(copy.c_str(), &kept), 0) << what;
+    EXPECT_EQ(std::tuple(kept.st_ino, kept.st_size), std::tuple(before.st_ino, before.st_size))
+        << what << ": the file itself";
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged")) << what;
+    EXPECT_FALSE(fs::exists(copy.string() + "-2")) << what;
+  }
+}
+
 TEST_F(Files, WhatIsNoRegularFileIsNotEvenOpened) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   int openings = 0;
@@ -726,20 +816,25 @@ TEST_F(Files, WhatIsNoRegularFileIsNotEvenOpened) {
   EXPECT_EQ(openings, 0);
 }
 
-/// What a save and a copy of a damaged store leave at `path` and at its `.damaged` copy, which is written
-/// where a file can have no second name.
+/// What a start leaves of a damaged store: its rescue saved at `path`, and its `.damaged` copy, which is
+/// written where a file can have no second name.
 struct SavedAndCopied {
   bool isSaved;
   bool isCopied;
 };
 
+/// Damages the store in place and starts, so that each file the start leaves is written once, from the
+/// store as it was: a second save would undo what a first one got wrong.
 SavedAndCopied saveAndCopy(const fs::path& path) {
-  const bool isSaved = AtomicFile(path).replace(R"({"aTopScore": 9, "b": [)");
+  std::ofstream(path) << R"({"aTopScore": 9, "b": [)";
   FileCalls calls;
   withoutSecondNames(calls);
-  AtomicFile file(path, calls);
-  const JsonStore store(file, bestScores);
-  return {isSaved, AtomicFile(path.string() + ".damaged").read().has_value()};
+  {
+    AtomicFile file(path, calls);
+    const JsonStore store(file, bestScores);
+  }
+  return {AtomicFile(path).read() == "{\"aTopScore\":9}\n",
+          AtomicFile(path.string() + ".damaged").read().has_value()};
 }
 
 /// Whether `work` succeeds in a child process that has become the user `user` of the group `group`,
@@ -774,21 +869,25 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheOwnerAndTheGroupWhereverThisProcessMay
         Case{"root saves a shared store", true, player, games, 0660, player},
         Case{"a member saves its group's store", false, player, games, 0660, player},
         Case{"a member saves another member's store", false, anotherPlayer, games, 0660, player}}) {
-    startWith("old");
-    fs::permissions(folder, fs::perms::all);
-    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    SavedAndCopied done{};
-    const bool isDone =
-        isRoot ? (done = saveAndCopy(path), true)
-               : succeedsAs(player, playersGroup, {games}, [&] { return saveAndCopy(path).isCopied; });
-    EXPECT_TRUE(isDone && (!isRoot || (done.isSaved && done.isCopied))) << what;
-    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
-      struct stat status {};
-      ASSERT_EQ(::stat(file.c_str(), &status), 0) << what;
-      EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
-                std::tuple(ownerAfter, group, mode))
-          << what << ": " << file.filename();
+    for (const bool isLinked : {false, true}) {
+      startWith("old");
+      fs::permissions(folder, fs::perms::all);
+      if (isLinked) putBehindALink();
+      ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+      SavedAndCopied done{};
+      const bool isDone =
+          isRoot ? (done = saveAndCopy(path), true)
+                 : succeedsAs(player, playersGroup, {games}, [&] { return saveAndCopy(path).isCopied; });
+      const std::string how = std::string(what) + (isLinked ? " through a link" : "");
+      EXPECT_TRUE(isDone && (!isRoot || (done.isSaved && done.isCopied))) << how;
+      for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0) << how;
+        EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
+                  std::tuple(ownerAfter, group, mode))
+            << how << ": " << file.filename();
+      }
     }
   }
 }
@@ -850,20 +949,24 @@ TEST_F(Files, AReplacedFileAndACopyKeepTheAccessListSoNobodyGainsOrLosesAccess) 
   for (const auto& [what, isFolders, kept] :
        {Case{"a file shared with one more user", false, shared},
         Case{"a file in a folder that shares new files", true, std::nullopt}}) {
-    startWith("old");
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const fs::path& given = isFolders ? folder : path;
-    if (::setxattr(given.c_str(), isFolders ? defaultAcl : accessAcl, shared.data(), shared.size(), 0) != 0)
-      GTEST_SKIP() << "this file system keeps no access lists";
-    struct stat before {};
-    ::stat(path.c_str(), &before);
-    const SavedAndCopied done = saveAndCopy(path);
-    EXPECT_TRUE(done.isSaved && done.isCopied) << what;
-    for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
-      struct stat after {};
-      ::stat(file.c_str(), &after);
-      EXPECT_EQ(accessListOf(file), kept) << what << ": " << file.filename();
-      EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << what << ": " << file.filename();
+    for (const bool isLinked : {false, true}) {
+      startWith("old");
+      if (isLinked) putBehindALink();
+      ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+      const fs::path& given = isFolders ? folder : path;
+      if (::setxattr(given.c_str(), isFolders ? defaultAcl : accessAcl, shared.data(), shared.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no access lists";
+      struct stat before {};
+      ::stat(path.c_str(), &before);
+      const SavedAndCopied done = saveAndCopy(path);
+      const std::string how = std::string(what) + (isLinked ? " through a link" : "");
+      EXPECT_TRUE(done.isSaved && done.isCopied) << how;
+      for (const fs::path& file : {path, fs::path(path.string() + ".damaged")}) {
+        struct stat after {};
+        ::stat(file.c_str(), &after);
+        EXPECT_EQ(accessListOf(file), kept) << how << ": " << file.filename();
+        EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << how << ": " << file.filename();
+      }
     }
   }
 }

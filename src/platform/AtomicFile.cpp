@@ -165,13 +165,21 @@ void AtomicFile::setAside(const std::string& text, const std::string& damage) {
   report(said);
 }
 
-/// Names `keptAs` after the first free one of `.damaged`, `.damaged-2` and so on, or the first that is
-/// already a copy of the file, so that a start after a failed write makes no second copy of the same
-/// damage. The copy is whole or absent whenever the program is stopped, and the file stays in place.
+/// Keeps a copy beside the store's name or, where none can be kept there, beside the file that its links
+/// lead to: a link may lead to another file system, which neither a second name nor a move can leave.
 bool AtomicFile::keepCopy(const std::string& text, std::string& keptAs) {
   const std::filesystem::path target = linkTarget(_path);
+  return keepCopyBeside(_path, target, text, keptAs) ||
+         (target != _path && keepCopyBeside(target, target, text, keptAs));
+}
+
+/// Names `keptAs` after the first free one of `name`'s `.damaged`, `.damaged-2` and so on, or the first
+/// that is already a copy of the file, so that a start after a failed write makes no second copy of the
+/// same damage. The copy is whole or absent whenever the program is stopped, and the file stays in place.
+bool AtomicFile::keepCopyBeside(const std::filesystem::path& name, const std::filesystem::path& target,
+                                const std::string& text, std::string& keptAs) {
   for (int copy = 1;; ++copy) {
-    keptAs = damagedName(copy);
+    keptAs = damagedName(name, copy);
     if (!isThere(keptAs)) break;
     if (isCopy(keptAs, target, text)) return true;
   }
@@ -180,7 +188,7 @@ bool AtomicFile::keepCopy(const std::string& text, std::string& keptAs) {
   const bool isKept = _calls.link(target.c_str(), keptAs.c_str()) == 0 ||
                       (_isCut ? _calls.rename(target.c_str(), keptAs.c_str()) == 0 : writeCopy(keptAs, text));
   // The copy's name must be on the disk before the rescued text takes the original's place.
-  if (isKept) syncFolder(_path.parent_path());
+  if (isKept) syncFolder(std::filesystem::path(keptAs).parent_path());
   return isKept;
 }
 
@@ -213,13 +221,13 @@ bool AtomicFile::writeCopy(const std::filesystem::path& name, const std::string&
 
 bool AtomicFile::moveAway(std::string& keptAs) const {
   int copy = 1;
-  while (isThere(damagedName(copy))) ++copy;
-  keptAs = damagedName(copy);
+  while (isThere(damagedName(_path, copy))) ++copy;
+  keptAs = damagedName(_path, copy);
   return _calls.rename(_path.c_str(), keptAs.c_str()) == 0;
 }
 
-std::string AtomicFile::damagedName(int copy) const {
-  return _path.string() + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : "");
+std::string AtomicFile::damagedName(const std::filesystem::path& file, int copy) {
+  return file.string() + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : "");
 }
 
 /// Creates `path` anew and writes `text` into it. It never writes through a link, nor into a file that

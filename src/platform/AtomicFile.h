@@ -12,7 +12,8 @@
 namespace platform {
 
 /// A document in a file, replaced by writing beside it and renaming. Problems go to standard error.
-/// A store kept as a link to a file elsewhere stays a link: its target is replaced, in the target's folder.
+/// A store kept as a link to a file elsewhere stays a link: its target is replaced, in the target's folder,
+/// and where the copy of a damaged one cannot be kept beside the link, it is kept beside the target.
 /// Only a regular file, or nothing, is ever replaced, wherever a link leads, and the new file keeps the
 /// owner, the group, the mode and the ACL of the old one.
 class AtomicFile final : public Document {
@@ -40,12 +41,14 @@ class AtomicFile final : public Document {
   /// Throws, naming the file that may not or cannot be read for the reason `why`.
   [[noreturn]] void cannotRead(int why) const;
   bool keepCopy(const std::string& text, std::string& keptAs);
+  bool keepCopyBeside(const std::filesystem::path& name, const std::filesystem::path& target,
+                      const std::string& text, std::string& keptAs);
   bool isCopy(const std::filesystem::path& name, const std::filesystem::path& target,
               const std::string& text) const;
   bool writeCopy(const std::filesystem::path& name, const std::string& text) const;
   bool moveAway(std::string& keptAs) const;
-  /// `.damaged` after the file's name, then `.damaged-2`, `.damaged-3` and so on.
-  std::string damagedName(int copy) const;
+  /// `.damaged` after the name `file`, then `.damaged-2`, `.damaged-3` and so on.
+  static std::string damagedName(const std::filesystem::path& file, int copy);
   /// `access`: what the new file must keep of the one it stands in for; without it, it gets the usual
   /// permissions less the umask.
   bool writeDurably(const std::filesystem::path& path, std::string_view text,

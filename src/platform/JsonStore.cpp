@@ -23,15 +23,18 @@ bool isAt(std::string_view text, std::size_t at, std::string_view characters) {
   return at < text.size() && characters.find(text[at]) != std::string_view::npos;
 }
 
-/// The text of the number that starts at `at`, past white space, when one of `ends` follows it; `at` is
-/// then at that end. A number that nothing follows may have lost digits, so it gives nothing.
+/// The text of the number that starts at `at`, past white space, when one of `ends` follows it, or white
+/// space that runs to the end of the text; `at` is then at that end. A number that the text ends in may
+/// have lost digits, so it gives nothing, but one that white space follows is whole.
 std::optional<std::string_view> numberBefore(std::string_view text, std::size_t& at, std::string_view ends) {
   skip(text, at, whitespace);
   const std::size_t start = at;
   skip(text, at, numberCharacters);
   const std::string_view number = text.substr(start, at - start);
+  const std::size_t numberEnd = at;
   skip(text, at, whitespace);
-  return isAt(text, at, ends) ? std::optional(number) : std::nullopt;
+  const bool isWhole = isAt(text, at, ends) || (at == text.size() && at > numberEnd);
+  return isWhole ? std::optional(number) : std::nullopt;
 }
 
 /// The text of the number in `"key": 12,` when `at` is just past the key.
@@ -152,19 +155,21 @@ bool JsonStore::flush() {
 
 /// Looks at each `"key": number` by itself, so that damage before it does not hide it. Each look, back to
 /// the key's opening quote and on past its number, stops at a quote, so the text is read about once
-/// however it was made.
+/// however it was made. Of two values for one key, as a merge of two copies leaves, the higher is kept,
+/// since each is a best score that was reached.
 void JsonStore::rescueNumbers(std::string_view text, std::string_view suffix) {
   const std::string quotedEnd = std::string(suffix) + '"';
   for (auto found = text.find(quotedEnd); found != text.npos; found = text.find(quotedEnd, found + 1)) {
     const auto start = text.rfind('"', found);
     const std::size_t keyEnd = found + quotedEnd.size();
-    const std::optional<std::string_view> number = numberAfterKey(text, keyEnd);
-    if (start == text.npos || !number) continue;
+    const std::optional<std::string_view> numberText = numberAfterKey(text, keyEnd);
+    if (start == text.npos || !numberText) continue;
     const json entry =
-        parse('{' + std::string(text.substr(start, keyEnd - start)) + ':' + std::string(*number) + '}');
-    if (entry.is_object() && entry.size() == 1 && entry.front().is_number()) {
-      setNumber(entry.begin().key(), entry.front().get<double>());
-    }
+        parse('{' + std::string(text.substr(start, keyEnd - start)) + ':' + std::string(*numberText) + '}');
+    if (!entry.is_object() || entry.size() != 1 || !entry.front().is_number()) continue;
+    const double value = entry.front().get<double>();
+    const std::optional<double> earlier = number(entry.begin().key());
+    setNumber(entry.begin().key(), earlier ? std::max(*earlier, value) : value);
   }
 }
 
@@ -184,7 +189,7 @@ void JsonStore::rescueLists(std::string_view text) {
       const json element = number ? parse(std::string(*number)) : json();
       if (!element.is_number()) break;
       numbers.push_back(element.get<double>());
-      isOpen = text[at] == ',';
+      isOpen = isAt(text, at, ",");
     }
     if (!numbers.empty()) write(key.get<std::string>(), numbers);
   }

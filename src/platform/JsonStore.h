@@ -11,7 +11,7 @@ namespace platform {
 
 /// What a damaged store still holds that is worth saving anew.
 struct Rescue {
-  std::string_view numbersEndingIn;  ///< When not empty: each legible `"…suffix": number`.
+  std::string_view numbersEndingIn;  ///< When not empty: the highest legible number of each `"…suffix"`.
   bool numberLists = false;          ///< The legible numbers that each `"key": [` list begins with.
 };
 
