@@ -256,7 +256,9 @@ TEST_F(Files, AWriteThatFailsOrIsCutOffAtAnyStepLeavesAWholeText) {
       }
       const std::optional<std::string> text = AtomicFile(path).read();
       EXPECT_TRUE(text == "new" || text == "old text") << steps;
-      if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+      if (!isCutOff) {
+        EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+      }
     }
     EXPECT_EQ(steps, 9) << "the draft's opening, three bytes, its sync, the rename, the folder's opening "
                            "and sync, and success";
@@ -281,7 +283,9 @@ TEST_F(Files, RescuedBestScoresSurviveAFullDiskOrACutOffWriteAtAnyStep) {
         } catch (const PowerCut&) {
           EXPECT_TRUE(isCutOff);
         }
-        if (!isCutOff) EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+        if (!isCutOff) {
+          EXPECT_EQ(draftsIn(folder), std::vector<fs::path>{}) << "failed at step " << steps;
+        }
         {
           AtomicFile file(path);
           JsonStore nextStart(file, bestScores);
