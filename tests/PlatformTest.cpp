@@ -775,6 +775,7 @@ TEST_F(Files, ALargeStoreLinkedFromAnotherFileSystemIsKeptBesideTheFileItLeadsTo
     fs::create_directories(other);
     std::ofstream(target) << R"({"aTopScore": 5, "b": ")";
     fs::resize_file(target, Document::largestText + 1);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(target, path);
     struct stat before {};
     ::stat(target.c_str(), &before);
@@ -800,6 +801,8 @@ TEST_F(Files, ALargeStoreLinkedFromAnotherFileSystemIsKeptBesideTheFileItLeadsTo
     }
     EXPECT_TRUE(fs::is_symlink(path)) << what;
     EXPECT_TRUE(AtomicFile(target).read() == "{\"aTopScore\":5}\n") << what << ": the rescue in its place";
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << what << ": the rescue readable by its owner alone, as the file was";
     struct stat kept {};
     ASSERT_EQ(::stat(copy.c_str(), &kept), 0) << what;
     EXPECT_EQ(std::tuple(kept.st_ino, kept.st_size), std::tuple(before.st_ino, before.st_size))

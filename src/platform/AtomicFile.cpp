@@ -131,7 +131,7 @@ bool AtomicFile::replace(const std::string& text) {
     return false;
   }
   const std::filesystem::path draft = target.string() + ".new";
-  if (!writeDurably(draft, text, isReplacing ? accessOf(target) : std::nullopt)) {
+  if (!writeDurably(draft, text, isReplacing ? accessOf(target) : _accessOfMoved)) {
     report("cannot write " + draft.string() + ": " + why());
     return false;
   }
@@ -141,6 +141,7 @@ bool AtomicFile::replace(const std::string& text) {
     return false;
   }
   // The new text is in place; only its survival of a power cut is in doubt.
+  _accessOfMoved.reset();
   syncFolder(target.parent_path());
   return true;
 }
@@ -185,8 +186,13 @@ bool AtomicFile::keepCopyBeside(const std::filesystem::path& name, const std::fi
   }
   // A second name for the file costs no disk and no time at any size. Where there can be none, a file
   // that was read whole is copied beside it, and a larger one is moved aside whole.
-  const bool isKept = _calls.link(target.c_str(), keptAs.c_str()) == 0 ||
-                      (_isCut ? _calls.rename(target.c_str(), keptAs.c_str()) == 0 : writeCopy(keptAs, text));
+  bool isKept = _calls.link(target.c_str(), keptAs.c_str()) == 0;
+  if (!isKept && _isCut) {
+    _accessOfMoved = accessOf(target);
+    isKept = _calls.rename(target.c_str(), keptAs.c_str()) == 0;
+  } else if (!isKept) {
+    isKept = writeCopy(keptAs, text);
+  }
   // The copy's name must be on the disk before the rescued text takes the original's place.
   if (isKept) syncFolder(std::filesystem::path(keptAs).parent_path());
   return isKept;

@@ -62,6 +62,9 @@ class AtomicFile final : public Document {
   bool _isCut = false;              ///< The last read stopped short of the end of a file too large.
   bool _holdsDamagedText = false;   ///< It could not be set aside, so it must not be replaced.
   bool _hasReportedFolder = false;  ///< A folder that cannot be synced is told of once.
+  /// Of a damaged file moved aside whole, which the text saved in its place keeps, so that nobody gains
+  /// or loses access by the rescue.
+  std::optional<Access> _accessOfMoved;
 };
 
 }  // namespace platform
