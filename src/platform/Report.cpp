@@ -40,6 +40,11 @@ void handle(int signal, void (*handler)(int)) {
   ::sigaction(signal, &action, nullptr);
 }
 
+/// Shows the box in this process, and returns whether it was shown once it is closed.
+bool showHere(const char* title, const char* sentence) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, sentence, nullptr) == 0;
+}
+
 /// Shows the box in a process group of its own, which ends when the program ends, however it ends: a
 /// process that waits in a box cannot heed a request to end.
 [[noreturn]] void showInTheBoxsGroup(pid_t program, const char* title, const char* sentence) {
@@ -47,15 +52,14 @@ void handle(int signal, void (*handler)(int)) {
   handle(SIGTERM, endTheGroup);
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (::getppid() != program) endTheGroup(SIGTERM);
-  const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, sentence, nullptr) == 0;
-  ::_exit(isShown ? EXIT_SUCCESS : EXIT_FAILURE);
+  ::_exit(showHere(title, sentence) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 /// Returns whether the box was shown, once it is closed.
 bool showBox(const char* title, const char* sentence) {
   const pid_t program = ::getpid();
   const pid_t box = ::fork();
-  if (box < 0) return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, sentence, nullptr) == 0;
+  if (box < 0) return showHere(title, sentence);
   if (box == 0) showInTheBoxsGroup(program, title, sentence);
   ::setpgid(box, box);  // as the box does, so that neither waits for the other
   boxGroup = box;
